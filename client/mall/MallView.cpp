@@ -7,6 +7,7 @@
 #include "client/GameLogic/Player/Player.h"
 #include "client/GameLogic/protocols/shop/MallGoodsItemEvent.h"
 #include "client/GameLogic/ui/compent/TabList.h"
+#include "client/GameLogic/ui/icon/IconResManager.h"
 #include "client/GameLogic/utils/mathext.h"
 #include "client/basic/Module.h"
 #include "client/com/load/LoadPicker.h"
@@ -458,11 +459,18 @@ void MallView::rightVip(const shareDataModule::VIPInfoRespProtocol& msg) {
     vipmc_->setVisible(true);
 }
 
-void MallView::fillPrizes(int level) {
-    for (auto& e : prizes_)
+void MallView::clearPrizes() {
+    for (auto& e : prizes_) {
+        if (auto icon = e->getChild<platform::DisplayObjectContainer>("icon"))
+            GameLogic::IconResManager::clearIcon(icon);
         if (e->parent()) e->parent()->removeChild(*e);
+    }
     prizes_.clear();
     prizeIds_.clear();
+}
+
+void MallView::fillPrizes(int level) {
+    clearPrizes();
     if (!prizeList_) return;
     const auto& rows = shareDataModule::VipState::vipPrizeDic();
     const auto row = rows.find(level);
@@ -478,8 +486,8 @@ void MallView::fillPrizes(int level) {
         entry->setX(prizeX_ + (i % 3) * capX_);
         entry->setY(prizeY_ + (i / 3) * capY_);
         auto cfg = utils::CommonUtils::GetItemCfg(prize.prizeId);
-        if (auto icon = entry->getChild<platform::MovieClip>("icon"))
-            icon->gotoAndStop(MallGoodsItem::iconFrame(cfg ? cfg->type : 0));
+        if (auto icon = entry->getChild<platform::DisplayObjectContainer>("icon"); icon && cfg)
+            GameLogic::IconResManager::loadIcon(cfg->icon, icon);
         if (auto num = entry->getChild<platform::DisplayObjectContainer>("numSp"))
             if (auto tf = num->getChild<platform::TextField>("text")) tf->setText(std::to_string(prize.number));
         if (auto di = entry->getChild<platform::MovieClip>("di_mc"))
@@ -514,7 +522,7 @@ void MallView::destroy() {
     }
     if (confirmBtn_) confirmBtn_->destroy();
     if (ignoreAllBtn_) ignoreAllBtn_->destroy();
-    prizes_.clear();
+    clearPrizes();
 }
 
 }  // namespace mall

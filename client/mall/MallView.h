@@ -112,6 +112,8 @@ private:
     void setPages(std::size_t n);
     void onConfirmCode();
     void fillPrizes(int level);
+    // Takes the side panel's prize entries off, their pictures given back.
+    void clearPrizes();
     static void showDigits(const std::shared_ptr<platform::DisplayObjectContainer>& block, int value);
     std::shared_ptr<GameLogic::Player> player() const;
 

@@ -106,14 +106,16 @@ def arena_symbols(k):
         k.button("revengeBtn", "复仇", 90, 40, color=kit.RED, x=598, y=18)]))
 
     # The prize tier row and the current prize's reward row (the world boss's
-    # reward row: icon slots "slot_0-3" that take a 64 x 64 icon, counts "nameTf_0-3").
+    # reward row: icon slots "slot_0-3" that take a 64 x 64 icon, counts "nameTf_0-3",
+    # quality frames "di_0-3": frame n + 1 for quality n).
     out.append(sprite("__arena_award_slot", []))
+    out.append(clip("__arena_award_di", [[k.slot("frame", 56, quality=q)] for q in range(6)]))
 
     def award_slots(x0):
         kids = []
         for j in range(4):
             x = x0 + j * 100
-            kids += [k.slot(None, 56, x=x, y=9),
+            kids += [k.slot(None, 56, x=x, y=9), use("__arena_award_di", "di_%d" % j, x=x, y=9),
                      use("__arena_award_slot", "slot_%d" % j, x=x + 2, y=11, scaleX=0.8, scaleY=0.8),
                      text("nameTf_%d" % j, 60, 18, "", 13, "#FFFFFF", align="right", bold=True, x=x - 4, y=49)]
         return kids
@@ -242,7 +244,7 @@ def arena_symbols(k):
     main = sprite("Arena_mc_Main", kids)
 
     # The exchange shop.
-    out.append(sprite("__mall_price", [shape(kit.icon_items("reputation", 22)),
+    out.append(sprite("__mall_price", [shape(kit.item_icon("emblem", 22)),
                                        text("priceTf", 70, 22, "", 16, "#FFD36A", bold=True, align="left", x=26,
                                             y=1)]))
     out.append(sprite("__mall_limit", [text("limitTf", 150, 22, "", 15, "#FF9A6A", x=0, y=0)]))
@@ -250,7 +252,9 @@ def arena_symbols(k):
     out.append(sprite("__mall_times", [shape([kit.rrect(-6, -2, 104, 26, 8, "#120C06", 0.95)]),
                                        text("label", 50, 22, "剩余", 14, "#E8DCC0", align="left"),
                                        text("timesTf", 70, 22, "", 15, "#FFFFFF", html=True, align="left", x=36)]))
-    # The good's slot, an item label: its icon goes into "fit", its quality frame is "di_mc".
+    # The good's slot, an item label: its icon goes into "fit", its quality frame is "di_mc"
+    # (frame n + 1 for quality n).
+    out.append(clip("__mall_di", [[k.slot("frame", 72, quality=q)] for q in range(6)]))
     out.append(sprite("__mall_slot", [k.slot("frame", 72), use("__mall_di", "di_mc"),
                                       shape([kit.rect(6, 6, 60, 60, "#000000", 0.0)], "fit")]))
     out.append(sprite("__arena_shop_tile", [
@@ -267,7 +271,7 @@ def arena_symbols(k):
                                        text("pageTf", 70, 30, "", 18, "#FFFFFF", x=66, y=5),
                                        k.button("nextBtn", "▶", 60, 36, color="#5A6A7A", x=142)]))
     mall = [k.panel("bg", 700, 540, title="荣誉兑换"),
-            k.currency_box("coinBox", "reputation", "coinAmount", w=190, x=30, y=64, value=""),
+            k.currency_box("coinBox", "emblem", "coinAmount", w=190, x=30, y=64, value=""),
             text("coinTf", 130, 26, "", 17, "#FFFFFF", align="left", bold=True, x=70, y=68),
             use("__arena_rank_badge", "rank", x=540, y=64),
             k.close_button("CloseBtn", x=644, y=10)]

@@ -584,7 +584,7 @@ def ribbon_items(w, h=40, color=RED):
 def currency_box_items(kind, w=150, h=32):
     """A currency box: an opaque dark pill with a gold rim and the currency's icon inside its left end."""
     return ([rrect(0, 0, w, h, h / 2, "#1A1E2C", line=stroke(shade(GOLD, -0.2), 1.5))] +
-            moved(icon_items(kind, h - 2), 1, 1))
+            moved(item_icon(kind, h - 2), 1, 1))
 
 
 def village_scene_items(w=1136, h=640, dusk=False):
@@ -1767,12 +1767,105 @@ def _monthcard_items(s, c=None):
     return out
 
 
+def _coupon_items(s, c=None):
+    """招财券: a red paper coupon with notched ends and a gold coin stamped on it."""
+    m = s / 64.0
+    c = c or "#C8402E"
+    return [path(_pts(m, [(4, 16), (60, 16), (60, 26), (55, 32), (60, 38), (60, 48), (4, 48), (4, 38), (9, 32),
+                          (4, 26)]), c, line=stroke(GOLD, 2 * m)),
+            rect(18 * m, 16 * m, 2 * m, 32 * m, "#FFE9A8", 0.6),
+            circle(38 * m, 32 * m, 10 * m, "#F0C238", line=stroke("#8A5A08", 1.5 * m)),
+            rect(35 * m, 29 * m, 6 * m, 6 * m, "#8A5A08")]
+
+
+def _contribution_items(s, c=None):
+    """公会贡献: a guild banner on its pole, a gold ring on the cloth."""
+    m = s / 64.0
+    c = c or "#2E7A9A"
+    return [rect(12 * m, 4 * m, 5 * m, 56 * m, "#8A5A2C", line=stroke(INK, 1.2 * m)),
+            circle(14.5 * m, 5 * m, 4 * m, GOLD),
+            path(_pts(m, [(17, 8), (56, 8), (48, 22), (56, 36), (17, 36)]), c, line=stroke(shade(c, -0.55), 2 * m)),
+            circle(34 * m, 22 * m, 8 * m, None, line=stroke(GOLD, 3 * m))]
+
+
+def _emblem_items(s, c=None):
+    """松风徽记: a round bronze badge on two blue ribbon tails, a pine tree struck on it."""
+    m = s / 64.0
+    c = c or "#D89A48"
+    return [path(_pts(m, [(18, 40), (10, 62), (20, 56), (26, 62), (30, 44)]), "#2E6AB8", line=stroke("#163A66", 1.2 * m)),
+            path(_pts(m, [(46, 40), (54, 62), (44, 56), (38, 62), (34, 44)]), "#2E6AB8", line=stroke("#163A66", 1.2 * m)),
+            circle(32 * m, 28 * m, 24 * m, c, line=stroke(shade(c, -0.55), 2.5 * m)),
+            circle(32 * m, 28 * m, 18 * m, shade(c, 0.2)),
+            path(_pts(m, [(32, 12), (40, 22), (36, 22), (43, 31), (38, 31), (45, 40), (19, 40), (26, 31), (21, 31),
+                          (28, 22), (24, 22)]), "#2E5A2A"),
+            rect(30 * m, 40 * m, 4 * m, 5 * m, "#5B3A1F")]
+
+
+def _friendpoint_items(s, c=None):
+    """友情点: a pink heart with a small white heart inside it."""
+    m = s / 64.0
+    c = c or "#E8607A"
+
+    def heart(cx, cy, r):
+        pts = []
+        for i in range(32):
+            t = 2 * math.pi * i / 32
+            x = 16 * math.sin(t) ** 3
+            y = -(13 * math.cos(t) - 5 * math.cos(2 * t) - 2 * math.cos(3 * t) - math.cos(4 * t))
+            pts.append(((cx + x * r) * m, (cy + y * r) * m))
+        return pts
+    return [path(heart(32, 32, 1.6), c, line=stroke(shade(c, -0.55), 2 * m)),
+            path(heart(32, 31, 0.7), "#FFFFFF", 0.85),
+            ellipse(16 * m, 16 * m, 8 * m, 6 * m, "#FFFFFF", 0.5)]
+
+
+def _lifesoul_items(s, c=None):
+    """命魂: a glowing orb of its element's colour with a bright core and a swirl."""
+    m = s / 64.0
+    c = c or "#B058E8"
+    return [circle(32 * m, 32 * m, 28 * m, c, 0.3),
+            circle(32 * m, 32 * m, 20 * m, c, line=stroke(shade(c, -0.5), 2 * m)),
+            path(_pts(m, [(20, 36), (26, 24), (38, 20), (44, 28), (36, 26), (28, 30), (26, 40)]), "#FFFFFF", 0.55),
+            circle(36 * m, 36 * m, 6 * m, "#FFFFFF", 0.8)]
+
+
+def _pet_items(s, c=None):
+    """A companion beast: a paw print of its colour on a round pad."""
+    m = s / 64.0
+    c = c or "#A0703C"
+    return [circle(32 * m, 32 * m, 27 * m, shade(c, 0.55), line=stroke(shade(c, -0.45), 2 * m)),
+            ellipse(20 * m, 30 * m, 24 * m, 20 * m, c),
+            ellipse(14 * m, 18 * m, 9 * m, 11 * m, c), ellipse(24 * m, 11 * m, 9 * m, 11 * m, c),
+            ellipse(35 * m, 11 * m, 9 * m, 11 * m, c), ellipse(44 * m, 18 * m, 9 * m, 11 * m, c)]
+
+
+def _goldpile_items(s, c=None):
+    """A heap of gold: three ingots stacked."""
+    m = s / 64.0
+    back = moved(scale_items(icon_items("gold", 64), 0.6), 2, 6)
+    back2 = moved(scale_items(icon_items("gold", 64), 0.6), 24, 6)
+    front = moved(scale_items(icon_items("gold", 64), 0.7), 10, 20)
+    return scale_items(back + back2 + front, m)
+
+
+def _goldchest_items(s, c=None):
+    """A chest brimming with gold ingots."""
+    m = s / 64.0
+    return (scale_items(moved(scale_items(icon_items("gold", 64), 0.55), 4, 4) +
+                        moved(scale_items(icon_items("gold", 64), 0.55), 26, 2), m) +
+            [rrect(6 * m, 26 * m, 52 * m, 32 * m, 4 * m, "#A0642C", line=stroke(INK, 2 * m)),
+             rect(6 * m, 34 * m, 52 * m, 4 * m, GOLD), rect(28 * m, 30 * m, 8 * m, 12 * m, GOLD, line=stroke(INK, m))])
+
+
 EXTRA_ICONS = {"exp": _exp_items, "vipexp": _vipexp_items, "monthcard": _monthcard_items, "stone": _stone_items, "soul": _soul_items, "bag": _bag_items,
                "unmount": _unmount_items, "drill": _drill_items, "token": _token_items, "talisman": _talisman_items,
                "towercoin": _towercoin_items, "pill": _pill_items, "page": _page_items,
                "spiritstone": _spiritstone_items, "expscroll": _expscroll_items, "expcard": _expcard_items,
                "renamecard": _renamecard_items, "blueprint": _blueprint_items, "skilllock": _skilllock_items,
-               "coinbag": _coinbag_items, "advance": _advance_items}
+               "coinbag": _coinbag_items, "advance": _advance_items, "coupon": _coupon_items,
+               "contribution": _contribution_items, "emblem": _emblem_items, "friendpoint": _friendpoint_items,
+               "lifesoul": _lifesoul_items, "pet": _pet_items, "goldpile": _goldpile_items,
+               "goldchest": _goldchest_items}
 # ---------------------------------------------------------------- skill emblems
 SCHOOLS = ["fire", "water", "wind", "thunder", "earth", "shadow", "illusion", "body", "seal", "heal", "star", "blade"]
 
@@ -1847,7 +1940,12 @@ for _name, (_base, _colour) in {
         "expscroll1": ("expscroll", "#F09A2C"), "expscroll2": ("expscroll", "#B058E8"),
         "expscroll3": ("expscroll", "#4C8CF0"), "expscroll4": ("expscroll", "#5ACB7A"),
         "advscroll": ("advance", "#E8B64C"), "advscrollplus": ("advance", "#E0483C"),
-        "advscrollminor": ("advance", "#B8C0C8")}.items():
+        "advscrollminor": ("advance", "#B8C0C8"),
+        "lifesoulgreen": ("lifesoul", "#4CC05A"), "lifesoulsky": ("lifesoul", "#6CC8F0"),
+        "lifesoulred": ("lifesoul", "#E8483C"), "lifesoulsun": ("lifesoul", "#F0A02C"),
+        "lifesoulgold": ("lifesoul", "#E8C84C"), "lifesoulgrey": ("lifesoul", "#A0A8B0"),
+        "petbronze": ("pet", "#7A8A3A"), "petred": ("pet", "#C8402E"), "petstone": ("pet", "#7A6A5A"),
+        "petsilver": ("pet", "#8A9AB0")}.items():
     EXTRA_ICONS[_name] = (lambda base, colour: lambda s, c=None: item_icon(base, s, c or colour))(_base, _colour)
 ITEM_ICON_KINDS = ICON_KINDS + [k for k in EXTRA_ICONS if k not in ICON_KINDS]
 

@@ -87,14 +87,14 @@ def hall_backdrop(w, h):
 def symbols(k):
     out = []
     # Currency icons (1 gold, 2 ticket), stars, types, quality frames.
-    out.append(clip("__claw_money", [[shape(kit.icon_items("gold", 26))], [shape(kit.icon_items("scroll", 26))]]))
+    out.append(clip("__claw_money", [[shape(kit.icon_items("gold", 26))], [shape(kit.item_icon("token", 26))]]))
     out.append(clip("__claw_stars", [star_row(n) for n in range(1, 7)]))
     out.append(clip("__claw_type", [[dict(k.emblem(None, label, "info", r=30))] for label, _ in TYPES]))
     out.append(clip("__claw_di", [[k.slot("frame", 84, quality=q)] for q in range(6)]))
-    heart = shape(kit.icon_items("reputation", 26))
+    heart = shape(kit.item_icon("friendpoint", 26))
 
     def tip(name, gold):
-        price = [use("__claw_money", "typeMc", x=0, y=2)] if gold else [shape(kit.icon_items("reputation", 26))]
+        price = [use("__claw_money", "typeMc", x=0, y=2)] if gold else [shape(kit.item_icon("friendpoint", 26))]
         free = [shape([kit.rrect(-4, 0, 160, 30, 8, "#1F5A28", line=kit.stroke("#7CF08A", 1.5))])]
         if gold:  # the free gold draw names itself; the friend draw writes its count
             free.append(text(None, 160, 28, "本次免费", 18, "#FFFFFF", bold=True, x=-4, y=1))
@@ -123,7 +123,7 @@ def symbols(k):
             k.currency_box("goldBox", "gold", "goldAmount", w=170, x=700, y=64, value=""),
             text("goldTf", 120, 26, "", 17, "#FFFFFF", align="left", bold=True, x=738, y=68),
             shape([kit.rrect(0, 0, 170, 32, 16, "#1E140C", line=kit.stroke("#9C7A48", 2))], x=890, y=64),
-            shape(kit.icon_items("reputation", 26), x=896, y=67),
+            shape(kit.item_icon("friendpoint", 26), x=896, y=67),
             text("friendTf", 120, 26, "", 17, "#FFFFFF", align="left", bold=True, x=928, y=68)]
     # Each draw shows what it is paid with or gives: friendship (two friends),
     # gold (a shining ingot) and ten at once (a gilded chest spilling light).
@@ -166,14 +166,12 @@ def symbols(k):
                    k.button("againBtn", "再抽一次", 150, 50, color=kit.ORANGE, x=30, y=220)]
     fighter_face = [shape(kit.moved(kit.icon_items("card", 180), -90, -150))]
     exp_face = [shape(kit.moved(ornate_card(220, 260, kit.PURPLE), -110, -180) +
-                      kit.moved(kit.item_icon("expcard", 150), -75, -140)),
-                text(None, 200, 30, "经验卡", 22, CREAM, bold=True, x=-100, y=30)]
+                      kit.moved(kit.item_icon("expscroll", 150), -75, -140))]
     out.append(clip("SingleCardMc", [card_back + exp_face, card_back + fighter_face], card_common))
 
     # The ten-draw result.
     big = clip("__claw_bigcard", [
-        [shape(ornate_card(300, 400, kit.PURPLE) + kit.moved(kit.item_icon("expcard", 180), 60, 70)),
-         text(None, 300, 30, "经验卡", 22, CREAM, bold=True, y=300)],
+        [shape(ornate_card(300, 400, kit.PURPLE) + kit.moved(kit.item_icon("expscroll", 180), 60, 70))],
         [shape(ornate_card(300, 400, "#8A5A2C"))]],
         [sprite_placement("fitConMc", 20, 20, 260, 320), use("__claw_stars", "CardTypeMc", x=60, y=350)])
     out.append(big)
@@ -190,7 +188,8 @@ def symbols(k):
            # The first entry's stars show on its large card; this row stays hidden.
            use("__claw_stars", "cardType", x=96, y=510, visible=False),
            use("__claw_type", "gongsufang", x=300, y=80),
-           sprite_placement("CardName", 80, 548, 260, 40)]
+           # The name picture stands on the large card, between its picture and its stars.
+           sprite_placement("CardName", 80, 392, 260, 40)]
     for i in range(10):
         ten.append(use("__claw_slot", "item%d" % i, x=420 + (i % 5) * 130, y=130 + (i // 5) * 150))
     ten += [use("__claw_sel", "selMc", x=420, y=130),
@@ -212,7 +211,8 @@ def symbols(k):
         text("priceTf", 80, 26, "", 18, "#FFFFFF", align="left", bold=True, x=138, y=58),
         k.button("buyBtn", "购买", 120, 40, x=50, y=140),
         use("__claw_soldout", "soldOut_mc", x=50, y=140)]))
-    out.append(sprite("__claw_shopicon", [use("__claw_di", "di_mc"), shape(kit.icon_items("card", 56), x=14, y=12)]))
+    out.append(sprite("__claw_shopicon", [use("__claw_di", "di_mc"), shape([kit.rect(0, 0, 72, 72, "#000000", 0.0)], "fit",
+                                                                             x=6, y=6)]))
     shop = [k.panel("bg", 760, 560, title="神秘商店"),
             shape([kit.rrect(0, 0, 170, 32, 16, "#1E140C", line=kit.stroke("#9C7A48", 2))], x=30, y=60),
             shape(kit.icon_items("soul", 26), x=36, y=63),

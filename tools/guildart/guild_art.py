@@ -319,7 +319,10 @@ def hall(k, out):
         text(None, 80, 24, "下级效果", 16, PALE, align="left", x=24, y=180),
         text("nextTf", 280, 24, "", 17, "#7CF08A", align="left", x=112, y=180)]))
     # The shop: six slots.
-    out.append(sprite("__guild_goods_icon", [k.slot("frame", 72, quality=3), use("__guild_holder", "holder", x=4, y=4)]))
+    # A goods' slot: its quality frame "di_mc" (frame n + 1 for quality n) over the plain slot.
+    out.append(clip("__guild_goods_di", [[k.slot("frame", 72, quality=q)] for q in range(6)]))
+    out.append(sprite("__guild_goods_icon", [k.slot("frame", 72), use("__guild_goods_di", "di_mc"),
+                                             use("__guild_holder", "holder", x=4, y=4)]))
     slots = []
     for i in range(6):
         out.append(sprite("__guild_shop_tile_%d" % i, [

@@ -13,8 +13,8 @@ ui/dialog/shangcheng/shoppingmall: the panel "shangcheng_mc_mallPanel" with
   "expTf", "nextvip" > "rechargeNum", the bar "expbarMc");
 - the side panel's prize entry "vipprizeitem" ("icon", "numSp", "di_mc").
 
-A tile's "iconMc" is a clip of item pictures by kind (frame = kind, see
-ICON_FRAMES), "di_mc" the quality frames (frame = quality frame 1..6),
+A tile's "iconMc" is the holder of the goods' picture from the icon archive
+(its "fit" box gives the picture's place and size), "di_mc" the quality frames (frame = quality frame 1..6),
 "moneyMc" the currency (1 gold, 2 coins, 3 yuan, 4 other: the recharge
 packages' dollars) and "sign" the corner mark (1 hot, 2 first purchase,
 3 limited, 4 none)."""
@@ -27,8 +27,6 @@ import artkit as kit  # noqa: E402
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 OUT = os.path.join(ROOT, "resources/movies/ui/dialog/shangcheng/shoppingmall/movie.json")
 
-# The picture of each icon frame, in frame order (the view picks the frame).
-ICON_FRAMES = ["chest", "potion", "scroll", "gem", "fragment", "weapon", "card", "gold", "stone", "gift"]
 CREAM = "#FFE9A8"
 TILE_W, TILE_H = 196, 178
 
@@ -47,8 +45,8 @@ def symbols(k):
         tabs.append(use("__mall_tab_%d" % i, "tab_%d" % i, x=i * 126))
     out.append(sprite("__mall_tabs", tabs))
 
-    # Item pictures by kind, quality frames, currencies and corner marks.
-    out.append(clip("__mall_icon", [[shape(kit.icon_items(kind, 72), x=4, y=4)] for kind in ICON_FRAMES]))
+    # The picture holder, quality frames, currencies and corner marks.
+    out.append(sprite("__mall_icon", [shape([kit.rect(0, 0, 72, 72, "#000000", 0.0)], "fit", x=4, y=4)]))
     out.append(clip("__mall_di", [[k.slot("frame", 80, quality=q)] for q in range(6)]))
     money = [[shape(kit.icon_items("gold", 24))], [shape(kit.icon_items("coin", 24))],
              [text("rmb", 24, 24, "¥", 20, "#FFD36A", bold=True)], [text("usd", 24, 24, "$", 20, "#7CF08A", bold=True)]]

@@ -163,7 +163,18 @@ std::string iconKind(int id, int type, const std::string& name) {
                                                                   {"初级进阶卷轴", "advscrollminor"},
                                                                   {"进阶卷轴", "advscroll"},
                                                                   {"攻击宝石", "gemattack"},
-                                                                  {"生命宝石", "gemlife"}};
+                                                                  {"生命宝石", "gemlife"},
+                                                                  {"招财券", "coupon"},
+                                                                  {"青木魂", "lifesoulgreen"},
+                                                                  {"流云魂", "lifesoulsky"},
+                                                                  {"赤焰魂", "lifesoulred"},
+                                                                  {"烈阳魂", "lifesoulsun"},
+                                                                  {"经验命魂", "lifesoulgold"},
+                                                                  {"临时命魂", "lifesoulgrey"},
+                                                                  {"铁蟾", "petbronze"},
+                                                                  {"灵鹤", "petred"},
+                                                                  {"地龙", "petstone"},
+                                                                  {"灵狐", "petsilver"}};
     for (const auto& [word, kind] : kByName)
         if (has(word)) return kind;
     switch (type) {
@@ -173,7 +184,9 @@ std::string iconKind(int id, int type, const std::string& name) {
         case -3: return "gold";
         case -7: return "vigour";
         case -11: return "soul";
-        case -10: return "token";   // guild contribution
+        case -10: return "contribution";
+        case -15: return "emblem";  // the arena exchange's currency
+        case -16: return "friendpoint";
         case -20: return "honour";  // the guild shop's currency
         default: return "coin";
         }
@@ -191,8 +204,8 @@ std::string iconKind(int id, int type, const std::string& name) {
     case 8:
     case 14: return "fragment";
     case 9: return "gem";
-    case 17:
-    case 20: return "soul";
+    case 17: return "pet";
+    case 20: return "lifesoul";
     case 18: return "exp";
     default: return "chest";
     }
@@ -239,8 +252,11 @@ void writeIcons(const fs::path& out, const platform::JsonValue& kit, const fs::p
         // icon is its negative id) shows the same picture.
         if (id < 0) entries.try_emplace(std::to_string(id) + ".png", entries[entry]);
     });
-    // The arena's emblems and the reputation, which the item table does not list.
-    for (const auto& [id, kind] : {std::pair{-6, "reputation"}, std::pair{-15, "honour"}})
+    // The currencies the item table may not list, and the recharge packages'
+    // pictures (their icon numbers come from the recharge table).
+    for (const auto& [id, kind] :
+         {std::pair{-6, "reputation"}, std::pair{-15, "emblem"}, std::pair{-16, "friendpoint"}, std::pair{9101, "gold"},
+          std::pair{9102, "goldpile"}, std::pair{9103, "monthcard"}, std::pair{9104, "goldchest"}})
         entries.try_emplace(std::to_string(id) + ".png", paintedPng(64, 64, kit.at("icons").at(kind)));
     writeZip(out / "zipfile" / "icon.zip", entries);
 }

@@ -27,6 +27,7 @@
 #include "client/zek/components/TouchButton.h"
 #include "platform/core/Log.h"
 #include "platform/display/MouseEvent.h"
+#include "platform/movie/MovieClip.h"
 #include "platform/text/TextEvent.h"
 
 namespace guild {
@@ -486,6 +487,13 @@ void GuildShopPanel::fill(int i, const shareDataModule::RandomShopItem* goods) {
     auto slot = art::box(panel_.get(), "itemtile_" + n);
     const auto* c = slot.get();
     auto icon = art::box(c, "icon_mc");
+    // The slot's quality frame follows the goods' quality; an empty slot, or
+    // goods the item table does not know, shows none.
+    if (auto di = icon ? icon->getChild<platform::MovieClip>("di_mc") : nullptr) {
+        di->stop();
+        di->setVisible(false);
+        if (goods && goods->item) utils::CommonUtils::setIconDi(di.get(), goods->item.get());
+    }
     if (!goods) {
         art::setText(c, "titleTf", "");
         art::setText(c, "priceTf", "");

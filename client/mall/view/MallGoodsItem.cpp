@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "client/GameLogic/protocols/shop/MallGoodsItemEvent.h"
+#include "client/GameLogic/ui/icon/IconResManager.h"
 #include "client/GameLogic/utils/mathext.h"
 #include "client/utils/CommonUtils.h"
 #include "client/zek/components/TouchButton.h"
@@ -40,29 +41,9 @@ void MallGoodsItem::sendDetail() {
     ui_->dispatchEvent(e);
 }
 
-int MallGoodsItem::iconFrame(int itemType) {
-    switch (itemType) {
-    case 1: return 6;  // equipment
-    case 2: return 9;  // material
-    case 3:
-    case 5: return 3;  // formula, script
-    case 4: return 2;  // buff potion
-    case 7:
-    case 9: return 4;  // spar, gem
-    case 8:
-    case 14:
-    case 15: return 5;  // fragments
-    case 16:
-    case 17:
-    case 18: return 7;   // cards, pets
-    case 19: return 1;   // compose chest
-    default: return 10;  // a gift
-    }
-}
-
 void MallGoodsItem::fillIcon(const GameLogic::GoodsVO& goods) const {
-    if (auto pic = std::dynamic_pointer_cast<platform::MovieClip>(icon_))
-        pic->gotoAndStop(iconFrame(goods.sellItem ? goods.sellItem->Type() : 0));
+    // The configuration row's picture, else the goods' own icon id.
+    if (icon_) GameLogic::IconResManager::loadIcon(goods.item ? goods.item->icon : goods.icon(), icon_);
     fillQuality(goods);
 }
 
@@ -103,7 +84,7 @@ void MallGoodsItem::updateRecharge(const GameLogic::GoodsVO& goods) {
     }
     if (auto tf = text("priceTf")) tf->setText(priceText(goods.price));
     if (btnMc_) btnMc_->setVisible(!running);
-    if (auto pic = std::dynamic_pointer_cast<platform::MovieClip>(icon_)) pic->gotoAndStop(monthCard ? 10 : 8);
+    if (icon_) GameLogic::IconResManager::loadIcon(goods.icon(), icon_);
     if (auto di = clip("di_mc")) {
         di->stop();
         di->setVisible(false);
@@ -156,6 +137,11 @@ void MallGoodsItem::clear() {
         if (auto tf = text(name)) tf->setText("");
     show("SoldOut", false);
     show("numSp", false);
+}
+
+void MallGoodsItem::destroy() {
+    if (icon_) GameLogic::IconResManager::clearIcon(icon_);
+    GameLogic::GoodsCell::destroy();
 }
 
 }  // namespace mall

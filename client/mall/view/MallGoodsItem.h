@@ -1,7 +1,8 @@
 #pragma once
 // MallGoodsItem: one goods tile over its clip (a shop goods cell,
-// GameLogic::GoodsCell). Its children: "btnMc" (the buy button), "iconMc" (item pictures by kind; a
-// tap asks for the details), "titleTf", "priceTf", "moneyMc" (currency:
+// GameLogic::GoodsCell). Its children: "btnMc" (the buy button), "iconMc" (the
+// holder of the goods' picture from the icon archive; a tap asks for the
+// details), "titleTf", "priceTf", "moneyMc" (currency:
 // 1 gold, 2 coins, 4 other), "zhekouOrFanliTf" (the list price of a
 // discounted goods), "sign" (corner mark), "numSp" (stack count), "di_mc"
 // (quality frame), "monthCardiTf" on recharge tiles, and on VIP-pack tiles
@@ -27,8 +28,6 @@ public:
     ~MallGoodsItem() override;
     // A package price as shown: its decimals when it has any ("4.99", "5").
     static std::string priceText(double price);
-    // The frame of the item picture for a sold item's kind.
-    static int iconFrame(int itemType);
 
     // Props (and recharge) tile fill.
     void updateData(const std::shared_ptr<GameLogic::GoodsVO>& goods);
@@ -36,6 +35,8 @@ public:
     void updateVIP(const std::shared_ptr<GameLogic::GoodsVO>& goods, int vip);
     // Forgets the goods and shows an empty tile without a buy button.
     void clear();
+    // Gives back the goods' picture, then detaches the buttons and the icon.
+    void destroy();
 
 private:
     void sendBuy() override;

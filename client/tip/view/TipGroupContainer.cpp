@@ -9,8 +9,8 @@
 #include "client/utils/ConfigResManager.h"
 #include "client/zek/components/TouchButton.h"
 #include "platform/core/Log.h"
-#include "platform/display/Filters.h"
 #include "platform/display/MouseEvent.h"
+#include "platform/display/Shape.h"
 #include "platform/movie/MovieClip.h"
 #include "platform/movie/SymbolTable.h"
 #include "platform/text/TextField.h"
@@ -56,6 +56,12 @@ void TipGroupContainer::addLine() { append("share_line", true); }
 
 namespace {
 
+// The light plate that a heading in a dark colour of the design stands on:
+// the special attributes' "#0000ff" reads on it at 6.9:1.
+constexpr std::uint32_t kPlateFill = 0xE4ECFA;
+constexpr std::uint32_t kPlateEdge = 0x8FA8E0;
+constexpr double kPlatePad = 6;
+
 // Whether a title's markup names a colour too dark to read on the tips' navy
 // panel (the special attributes' "#0000ff", say): relative luminance below 0.1.
 bool darkOnPanel(const std::string& markup) {
@@ -98,10 +104,18 @@ void TipGroupContainer::addLabelDesc(const std::string& label, const std::string
         title->setWordWrap(false);
         title->setAutoSize(platform::TextFieldAutoSize::Left);
         title->setHtmlText(label);
-        // A title in a dark colour of the design keeps its colour, drawn with a
-        // light outline so that it reads on the panel.
-        if (darkOnPanel(label))
-            title->setFilters({std::make_shared<platform::GlowFilter>(0xF4F8FF, 1.0, 2.0, 2.0, 6.0)});
+        // A title in a dark colour of the design keeps its colour and stands
+        // out on a light plate behind it, so that it reads on the panel.
+        if (darkOnPanel(label)) {
+            auto plate = std::make_shared<platform::Shape>();
+            plate->setName("plate");
+            auto& g = plate->graphics();
+            g.lineStyle(1, kPlateEdge);
+            g.beginFill(kPlateFill);
+            g.drawRoundRect(title->x() - kPlatePad, title->y(), title->width() + 2 * kPlatePad, title->height(), 10);
+            g.endFill();
+            line->addChildAt(plate, line->getChildIndex(*title));
+        }
     }
     if (desc) {
         desc->setAutoSize(platform::TextFieldAutoSize::Left);

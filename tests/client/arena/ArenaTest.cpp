@@ -9,6 +9,7 @@
 
 #include "client/FunctionControler/FunctionControlerMediator.h"
 #include "client/FunctionControler/FunctionControlerProxy.h"
+#include "client/GameLogic/Item/ItemFactory.h"
 #include "client/GameLogic/Player/Player.h"
 #include "client/GameLogic/guide/GuideManager.h"
 #include "client/GameLogic/guide/IGuideComponent.h"
@@ -17,6 +18,7 @@
 #include "client/GameLogic/ui/scene/SceneManager.h"
 #include "client/GameLogic/ui/type/SceneType.h"
 #include "client/GameLogic/utils/arena/BillboardTile.h"
+#include "client/GameLogic/utils/arena/WorldBossAwardTile.h"
 #include "client/NoviceGuid/TutorialSteps.h"
 #include "client/arena/ArenaCommand.h"
 #include "client/arena/ArenaMediator.h"
@@ -33,6 +35,7 @@
 #include "client/utils/ModuleDefined.h"
 #include "platform/display/CacheMatrix.h"
 #include "platform/loop/Services.h"
+#include "platform/movie/MovieClip.h"
 #include "platform/movie/SymbolTable.h"
 #include "platform/render/StageRenderer.h"
 #include "platform/xml/Xml.h"
@@ -347,6 +350,39 @@ TEST_F(ArenaScreenTest, RankAndReputationPrizeListsAttachThePrizePanelAsItStands
     EXPECT_TRUE(v->prizePanel()->ui()->parent()) << "shown over the ladder";
     push(4797, nettest::Body().i32(500).i32(0).bytes());
     EXPECT_EQ(v->prizePanel()->prizeType, 1) << "the reputation list keeps the kind";
+}
+
+TEST_F(ArenaScreenTest, APrizeRowsFramesFollowItsPrizesQuality) {
+    std::ifstream items(std::filesystem::path(VELMORA_SOURCE_DIR) / "resources/config/item.xml");
+    tables.setRaw("item.xml", std::string(std::istreambuf_iterator<char>(items), {}));
+    auto v = open();
+    ASSERT_TRUE(v);
+    push(4521, state(kFoes, 3, 0));
+    push(4799, nettest::Body().i32(0).bytes());
+    ASSERT_TRUE(v->prizePanel() && v->prizePanel()->ui());
+    std::shared_ptr<platform::DisplayObjectContainer> row = v->prizePanel()->ui();
+    for (const char* name : {"scroller", "content_mc", "rank_mc"})
+        row = row ? std::dynamic_pointer_cast<platform::DisplayObjectContainer>(row->getChildByName(name)) : nullptr;
+    ASSERT_TRUE(row);
+    GameLogic::WorldBossAwardTile tile(row);
+    using R = GameLogic::WorldBossAwardTile::Reward;
+    // Coins, emblems and a refining stone: three table rows of three qualities; the fourth slot stays empty.
+    const std::vector<R> prizes = {R{nullptr, -2, 4000}, R{nullptr, -15, 10}, R{nullptr, 7101, 2}};
+    tile.updateData(&prizes);
+    auto frame = [&](int i) {
+        auto di = std::dynamic_pointer_cast<platform::MovieClip>(row->getChildByName("di_" + std::to_string(i)));
+        return di && di->visible() ? di->currentFrame() : 0;
+    };
+    for (int i = 0; i < 3; ++i) {
+        auto item = GameLogic::ItemFactory::CreateItemById(prizes[static_cast<std::size_t>(i)].id, 1);
+        ASSERT_TRUE(item);
+        EXPECT_EQ(frame(i), utils::CommonUtils::iconDiFrame(item.get())) << "slot " << i;
+    }
+    EXPECT_NE(frame(0), frame(2)) << "coins and the stone differ in quality";
+    EXPECT_EQ(frame(3), 0) << "an empty slot shows no quality frame";
+    const std::vector<R> none;
+    tile.updateData(&none);
+    EXPECT_EQ(frame(0), 0);
 }
 
 TEST_F(ArenaScreenTest, TheBuyButtonChecksTheFullPriceAfterBox201) {

@@ -5,6 +5,7 @@
 // member rows, the member popups by post and a lead handed on, and leaving.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -42,6 +43,7 @@
 #include "platform/display/BitmapData.h"
 #include "platform/display/Sprite.h"
 #include "platform/loop/Services.h"
+#include "platform/movie/MovieClip.h"
 #include "platform/movie/SymbolTable.h"
 #include "platform/text/TextField.h"
 #include "platform/xml/Xml.h"
@@ -974,6 +976,7 @@ TEST_F(GuildScreenTest, SignInWorshipSkillsAndTheShop) {
         auto item = std::make_shared<GameLogic::MaterialItem>();
         item->setName("磨刀石");
         item->setStack(i == 0 ? 3 : 1);
+        item->setItemID(std::array{7101, 7102, 7103, 0}[static_cast<std::size_t>(i)]);
         slot.item = item;
         slot.buyed = i == 1;
         slot.sellMoney = 30 + i;
@@ -993,6 +996,17 @@ TEST_F(GuildScreenTest, SignInWorshipSkillsAndTheShop) {
     EXPECT_FALSE(shop->buttons().find("buyBtn_1")->enabled());
     EXPECT_TRUE(shows(s, "itemtile_4/islock_mc"));
     EXPECT_FALSE(shows(s, "itemtile_5/buyBtn"));
+    // Each goods sits in the quality frame of its table row; goods without a row and locked slots in none.
+    auto frameOf = [&](int i) {
+        auto di =
+            std::dynamic_pointer_cast<platform::MovieClip>(part(s, "itemtile_" + std::to_string(i) + "/icon_mc/di_mc"));
+        return di && di->visible() ? di->currentFrame() : 0;
+    };
+    EXPECT_EQ(frameOf(0), utils::CommonUtils::iconDiFrame(list->items[0].item.get()));
+    EXPECT_NE(frameOf(0), frameOf(1)) << "two qualities, two frames";
+    EXPECT_NE(frameOf(1), frameOf(2));
+    EXPECT_EQ(frameOf(3), 0) << "no table row";
+    EXPECT_EQ(frameOf(4), 0) << "a locked slot";
     EXPECT_EQ(text(s, "timeTf"), "25:01:01") << "hours are not wrapped";
     EXPECT_EQ(shop->renewPrice(), 20);
     auto bought = std::make_shared<shareDataModule::ReturnBuyRandomShopResSrvPtl>();

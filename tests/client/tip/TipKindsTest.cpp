@@ -83,16 +83,25 @@ TEST_F(TipKinds, EquipmentShowsStarsLevelAttributesRefiningGemsAndExclusives) {
     EXPECT_TRUE(has(body, "攻击+120  (+46.5)")) << "(growth 12.5 + god-cast 3) x strengthening 3: " << body;
     EXPECT_TRUE(has(body, "特殊属性")) << body;
     EXPECT_TRUE(has(body, "洗练属性")) << body;
-    // The special attributes' heading keeps the design's dark blue, outlined so that it reads on the
-    // navy panel; the headings in light colours are drawn plain.
-    std::map<std::string, std::size_t> headingFilters;
+    // The special attributes' heading keeps the design's dark blue and stands on a light plate
+    // behind it, so that it reads on the navy panel; the headings in light colours stand plain.
+    std::map<std::string, bool> plated;
     for (const auto& line : t->findGroup("default")->lines()) {
         auto* row = line->asContainer();
         auto title = row ? std::dynamic_pointer_cast<platform::TextField>(row->getChildByName("title")) : nullptr;
-        if (title) headingFilters[title->text()] = title->filters().size();
+        if (!title) continue;
+        auto plate = row->getChildByName("plate");
+        plated[title->text()] = plate != nullptr;
+        if (!plate) continue;
+        EXPECT_LT(row->getChildIndex(*plate), row->getChildIndex(*title)) << "the plate lies behind its heading";
+        const auto p = plate->getBounds(row), h = title->getBounds(row);
+        EXPECT_TRUE(p.x < h.x && p.x + p.width > h.x + h.width && p.y <= h.y + 1 &&
+                    p.y + p.height >= h.y + h.height - 1)
+            << "the plate spans its heading";
     }
-    EXPECT_EQ(headingFilters["特殊属性"], 1u);
-    EXPECT_EQ(headingFilters["基础属性"], 0u);
+    EXPECT_TRUE(plated["特殊属性"]);
+    EXPECT_FALSE(plated["基础属性"]);
+    EXPECT_FALSE(plated["洗练属性"]);
     EXPECT_TRUE(has(body, "攻击+10")) << body;
     EXPECT_TRUE(has(body, "攻击+10 (最大+100)")) << "with its maximum: " << body;
     EXPECT_TRUE(has(body, "攻击%+5% (最大+9%)")) << "percentage refining line: " << body;

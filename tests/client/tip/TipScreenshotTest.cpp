@@ -2,6 +2,9 @@
 // stage, with their named parts where the player sees them.
 #include "tests/client/tip/TipFixture.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "client/GameLogic/Item/GoodsVO.h"
 #include "platform/render/StageRenderer.h"
 
@@ -48,6 +51,31 @@ TEST_F(TipScreenshot, EquipmentCardAndGoodsTips) {
     EXPECT_EQ(t->nameTf()->text(), "青锋剑");
     EXPECT_EQ(t->buttonWords(), (std::vector<std::string>{"equip", "sell", "show"}));
     shoot("tip-equipment.png");
+    {
+        // The special attributes' heading, in the design's pure blue, stands on
+        // its light plate: the blue reads against what is drawn behind it.
+        std::shared_ptr<platform::DisplayObject> plate;
+        for (const auto& line : t->findGroup("default")->lines()) {
+            auto* row = line->asContainer();
+            auto title = row ? std::dynamic_pointer_cast<platform::TextField>(row->getChildByName("title")) : nullptr;
+            if (title && title->text() == "特殊属性") plate = row->getChildByName("plate");
+        }
+        ASSERT_TRUE(plate) << "the heading has its plate";
+        const auto b = plate->getBounds(stage.get());
+        platform::StageRenderer renderer(*stage);
+        renderer.render();
+        const std::uint32_t behind = renderer.pixel(static_cast<int>(b.x + 3), static_cast<int>(b.y + b.height / 2));
+        auto luminance = [](std::uint32_t rgb) {
+            auto lin = [](std::uint32_t v) {
+                const double c = v / 255.0;
+                return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * lin((rgb >> 16) & 0xFF) + 0.7152 * lin((rgb >> 8) & 0xFF) + 0.0722 * lin(rgb & 0xFF);
+        };
+        const double blue = luminance(0x0000FF), back = luminance(behind & 0xFFFFFF);
+        EXPECT_GE((std::max(blue, back) + 0.05) / (std::min(blue, back) + 0.05), 4.5)
+            << "the heading's blue on 0x" << std::hex << behind;
+    }
     t->release();
 
     auto card = fromBytes([](platform::ByteArray& b) {

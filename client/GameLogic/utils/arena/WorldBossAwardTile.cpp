@@ -5,7 +5,9 @@
 #include "client/GameLogic/Item/ItemKinds.h"
 #include "client/GameLogic/Monster/Fighter.h"
 #include "client/GameLogic/ui/icon/IconResManager.h"
+#include "client/utils/CommonUtils.h"
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/movie/MovieClip.h"
 #include "platform/text/TextField.h"
 
 namespace GameLogic {
@@ -22,6 +24,11 @@ WorldBossAwardTile::WorldBossAwardTile(std::shared_ptr<platform::DisplayObjectCo
         slots_.push_back(ui_->getChild<platform::DisplayObjectContainer>("slot_" + std::to_string(i)));
         counts_.push_back(ui_->getChild<platform::TextField>("nameTf_" + std::to_string(i)));
         if (counts_.back()) counts_.back()->setText("");
+        frames_.push_back(ui_->getChild<platform::MovieClip>("di_" + std::to_string(i)));
+        if (frames_.back()) {
+            frames_.back()->stop();
+            frames_.back()->setVisible(false);
+        }
     }
 }
 
@@ -31,6 +38,7 @@ void WorldBossAwardTile::clearSlot(int i) {
     const auto at = static_cast<std::size_t>(i);
     if (at < slots_.size() && slots_[at]) IconResManager::clearIcon(slots_[at]);
     if (at < counts_.size() && counts_[at]) counts_[at]->setText("");
+    if (at < frames_.size() && frames_[at]) frames_[at]->setVisible(false);
 }
 
 void WorldBossAwardTile::updateData(const std::vector<std::shared_ptr<Item>>& items, const std::string& name) {
@@ -60,6 +68,7 @@ void WorldBossAwardTile::updateData(const std::vector<Reward>* list, const std::
         else
             IconResManager::loadIcon(item->Icon(), slots_[at], {}, false, false, 0, 0, ICON_SIZE, ICON_SIZE);
         if (counts_[at]) counts_[at]->setText("x" + std::to_string(item->Stack()));
+        if (frames_[at]) utils::CommonUtils::setIconDi(frames_[at].get(), item.get());
     }
     if (nameTf_) nameTf_->setHtmlText(name);
 }
@@ -68,6 +77,7 @@ void WorldBossAwardTile::dispose() {
     for (int i = 0; i < static_cast<int>(slots_.size()); ++i) clearSlot(i);
     slots_.clear();
     counts_.clear();
+    frames_.clear();
     nameTf_.reset();
     ui_.reset();
 }

@@ -4,14 +4,16 @@
 // text "nameTf_0-3". A reward is an item taken as it is (its own stack) or an
 // item id with a count, made into an item; a slot shows the item's 64 x 64
 // icon (a fighter card the head of its fighter) and "x" with the count, and
-// stays empty for an unknown id or a count of 0. The world boss's awards and
-// the arena's prize tiers use it.
+// stays empty for an unknown id or a count of 0. Where the sprite has a clip
+// "di_0-3" of quality frames, a shown slot's frame follows its item's quality.
+// The world boss's awards and the arena's prize tiers use it.
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace platform {
 class DisplayObjectContainer;
+class MovieClip;
 class TextField;
 }  // namespace platform
 
@@ -47,6 +49,7 @@ private:
     std::shared_ptr<platform::TextField> nameTf_;
     std::vector<std::shared_ptr<platform::DisplayObjectContainer>> slots_;
     std::vector<std::shared_ptr<platform::TextField>> counts_;
+    std::vector<std::shared_ptr<platform::MovieClip>> frames_;
 };
 
 }  // namespace GameLogic
