@@ -57,8 +57,8 @@ TEST_F(TipScreenshot, EquipmentCardAndGoodsTips) {
         std::shared_ptr<platform::DisplayObject> plate;
         for (const auto& line : t->findGroup("default")->lines()) {
             auto* row = line->asContainer();
-            auto title = row ? std::dynamic_pointer_cast<platform::TextField>(row->getChildByName("title")) : nullptr;
-            if (title && title->text() == "特殊属性") plate = row->getChildByName("plate");
+            auto heading = row ? std::dynamic_pointer_cast<platform::TextField>(row->getChildByName("title")) : nullptr;
+            if (heading && heading->text() == "特殊属性") plate = row->getChildByName("plate");
         }
         ASSERT_TRUE(plate) << "the heading has its plate";
         const auto b = plate->getBounds(stage.get());
