@@ -8,6 +8,8 @@
 #include <sstream>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "client/GameLogic/ui/icon/IconResManager.h"
 #include "platform/display/LiveObjects.h"
 #include "platform/movie/MovieClip.h"
@@ -31,5 +33,31 @@ struct LiveCounts {
                    << " bytes";
     }
 };
+
+// Opens and closes a screen twice through `openAndClose(byEscape)`, which
+// fills the caches (the art's symbols, the tables, the icons), reads the
+// counts through `read`, then opens and closes it twenty times more, by
+// Escape every second time, and expects `read` to find them where they were.
+template <class OpenAndClose, class Read>
+void expectTwentyOpeningsGiveBack(OpenAndClose&& openAndClose, Read&& read) {
+    openAndClose(false);
+    openAndClose(true);
+    const LiveCounts before = read();
+    for (int i = 0; i < 20; ++i) {
+        SCOPED_TRACE(i);
+        openAndClose(i % 2 == 1);
+    }
+    EXPECT_EQ(read(), before);
+}
+
+// The counts without the renderer's kept pictures, read after a render: for
+// a screen whose closing reopens another (the town), whose kept pictures
+// follow that screen's own clock.
+inline LiveCounts countsWithoutKept(platform::StageRenderer& renderer) {
+    renderer.render();
+    auto counts = LiveCounts::now(renderer);
+    counts.kept = counts.keptBytes = 0;
+    return counts;
+}
 
 }  // namespace testing_support

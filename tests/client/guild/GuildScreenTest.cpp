@@ -720,14 +720,8 @@ TEST_F(GuildScreenTest, TheWarScreenOpenedAndClosedTwentyTimesGivesBackWhatItMad
         ASSERT_FALSE(m->warView());
         draw();
     };
-    openAndClose(false);
-    openAndClose(true);  // the caches filled: the art's symbols, the tables, the icons
-    const auto before = testing_support::LiveCounts::now(renderer);
-    for (int i = 0; i < 20; ++i) {
-        SCOPED_TRACE(i);
-        openAndClose(i % 2 == 1);
-    }
-    EXPECT_EQ(testing_support::LiveCounts::now(renderer), before);
+    testing_support::expectTwentyOpeningsGiveBack(openAndClose,
+                                                  [&] { return testing_support::LiveCounts::now(renderer); });
     EXPECT_TRUE(Module::IsOpenModule("GuildModule")) << "the guild screen stays under the war screen";
 }
 

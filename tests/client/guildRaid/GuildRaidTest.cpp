@@ -458,14 +458,8 @@ TEST_F(GuildRaidTest, TwentyOpeningsGiveBackWhatTheyMade) {
         ASSERT_FALSE(Module::IsOpenModule("GuildRaidModule"));
         draw();
     };
-    openAndClose(false);
-    openAndClose(true);  // the caches filled: the art, the tables, the icons
-    const auto before = testing_support::LiveCounts::now(renderer);
-    for (int i = 0; i < 20; ++i) {
-        SCOPED_TRACE(i);
-        openAndClose(i % 2 == 1);
-    }
-    EXPECT_EQ(testing_support::LiveCounts::now(renderer), before);
+    testing_support::expectTwentyOpeningsGiveBack(openAndClose,
+                                                  [&] { return testing_support::LiveCounts::now(renderer); });
 }
 
 }  // namespace

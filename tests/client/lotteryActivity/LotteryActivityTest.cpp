@@ -321,23 +321,8 @@ TEST_F(LuckyWheelTest, TwentyOpeningsGiveBackWhatTheyMade) {
         ASSERT_FALSE(Module::IsOpenModule("LotteryActivityModule"));
         render();
     };
-    openAndClose(false);
-    openAndClose(true);  // the caches filled: the art, the tables, the icons
-    // The renderer's kept pictures are left out: each belongs to a live display
-    // object (the screen's go with its objects), and those of the town it
-    // reopens on each closing follow the town's own clock.
-    const auto settled = [&] {
-        renderer.render();
-        auto counts = testing_support::LiveCounts::now(renderer);
-        counts.kept = counts.keptBytes = 0;
-        return counts;
-    };
-    const auto before = settled();
-    for (int i = 0; i < 20; ++i) {
-        SCOPED_TRACE(i);
-        openAndClose(i % 2 == 1);
-    }
-    EXPECT_EQ(settled(), before);
+    testing_support::expectTwentyOpeningsGiveBack(openAndClose,
+                                                  [&] { return testing_support::countsWithoutKept(renderer); });
 }
 
 TEST_F(LuckyWheelTest, ALogoutForgetsTheLastDrawsResult) {
