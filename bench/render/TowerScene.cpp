@@ -9,8 +9,11 @@
 #include <stdexcept>
 #include <vector>
 
+#include "client/GameLogic/ui/compent/NumberBitmapRanger.h"
 #include "client/basic/Module.h"
+#include "client/lostTower/net/LostTowerMessages.h"
 #include "client/lostTower/view/ClimbTowerAni.h"
+#include "client/lostTower/view/TowerInfoPanel.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Stage.h"
@@ -32,6 +35,10 @@ struct Held {
     std::shared_ptr<platform::Movie> movie;
     std::shared_ptr<platform::DisplayObjectContainer> art;
     std::unique_ptr<lostTower::ClimbTowerAni> map;
+    // The screen's floor panel and the role bar's rank: they set their digit
+    // clips and hold them still, as the screen does.
+    std::unique_ptr<lostTower::TowerInfoPanel> info;
+    std::unique_ptr<GameLogic::NumberBitmapRanger> rank;
     int framesLeft = 0;
 };
 
@@ -67,6 +74,15 @@ TowerScene buildTowerScene(platform::Stage& stage, const std::string& resources)
     h.map->setDirection(3);
     if (auto avatar = scroll->getChild<platform::DisplayObjectContainer>("avatar_mc"))
         avatar->addChild(climberPicture());
+    if (auto info = h.art->getChild<platform::DisplayObjectContainer>("tower_info")) {
+        h.info = std::make_unique<lostTower::TowerInfoPanel>(info, lostTower::TowerInfoPanel::Actions{});
+        h.info->updateTowerInfo(3, 12, lostTower::ClimbLevelInfo{});
+    }
+    if (auto bar = h.art->getChild<platform::DisplayObjectContainer>("roleUI"))
+        if (auto vip = bar->getChild<platform::DisplayObjectContainer>("vipMc")) {
+            h.rank = std::make_unique<GameLogic::NumberBitmapRanger>(vip);
+            h.rank->setNumber(5);
+        }
 
     TowerScene scene;
     scene.keep = held;

@@ -3,7 +3,9 @@
 // movie of the sample resources) with its map driven by the tower's own map
 // (lostTower::ClimbTowerAni: six backdrop layers under one mask, two sets that
 // take turns, the floor labels), on a stage, without the module framework
-// around it. The climber stands in as a ready picture in the avatar's place
+// around it. The screen's floor panel (lostTower::TowerInfoPanel) and the role
+// bar's rank digits are set as the screen sets them, so their digit clips
+// stand still as on the screen. The climber stands in as a ready picture in the avatar's place
 // (its battle movie is not loaded here).
 #include <functional>
 #include <memory>
