@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/bytes/ByteArray.h"
 #include "platform/bytes/DecodeBudget.h"
@@ -57,6 +58,15 @@ inline std::size_t readCount(platform::ByteArray& bytes, std::size_t minEntryByt
     }
     platform::DecodeBudget::chargeCurrent(count, std::max(minEntryBytes, memoryEntryBytes), "record: list");
     return count;
+}
+
+// Reads a counted list of int32 values, its count checked as above.
+inline std::vector<std::int32_t> readIntList(platform::ByteArray& bytes) {
+    const std::size_t n = readCount(bytes, sizeof(std::int32_t));
+    std::vector<std::int32_t> out;
+    out.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) out.push_back(bytes.readInt());
+    return out;
 }
 
 }  // namespace GameLogic

@@ -6,19 +6,11 @@ namespace TrialLand {
 
 namespace {
 // The smallest encodings, by which a count is checked against the bytes left.
-constexpr std::size_t kIntBytes = 4;
 constexpr std::size_t kPiecesBytes = 12;  // id, open, an empty reward list
 constexpr std::size_t kStageBytes = 20;   // type, monster, no days, no difficulties, leftTimes
 constexpr std::size_t kBoxBytes = 16;     // type, state, value, no round values
 constexpr std::size_t kTrialBytes = 4;    // a kind alone
 
-std::vector<std::int32_t> readInts(platform::ByteArray& b) {
-    const std::size_t n = GameLogic::readCount(b, kIntBytes);
-    std::vector<std::int32_t> out;
-    out.reserve(n);
-    for (std::size_t i = 0; i < n; ++i) out.push_back(b.readInt());
-    return out;
-}
 }  // namespace
 
 void WoodPices::paresBinary(platform::ByteArray& b) {
@@ -30,7 +22,7 @@ void WoodPices::paresBinary(platform::ByteArray& b) {
 void TrialWoodInfo::paresBinary(platform::ByteArray& b) {
     type = b.readInt();
     monster = b.readInt();
-    opendayVec = readInts(b);
+    opendayVec = GameLogic::readIntList(b);
     const std::size_t n = GameLogic::readCount(b, kPiecesBytes, GameLogic::heldBytes<WoodPices>());
     std::vector<WoodPices> pieces(n);
     for (auto& p : pieces) {
@@ -53,7 +45,7 @@ void DragonBox::paresBinary(platform::ByteArray& b) {
     type = b.readInt();
     state = b.readInt();
     value = b.readInt();
-    valueVec = readInts(b);
+    valueVec = GameLogic::readIntList(b);
 }
 
 void TrialDragonHole::paresBinary(platform::ByteArray& b) {

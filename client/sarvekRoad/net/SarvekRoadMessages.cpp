@@ -6,17 +6,9 @@ namespace sarvekRoad {
 
 namespace {
 // The smallest encodings, by which a count is checked against the bytes left.
-constexpr std::size_t kIntBytes = 4;
 constexpr std::size_t kAwardBytes = 8;     // item id, count
 constexpr std::size_t kGuarderBytes = 12;  // id, a locked state, no rewards
 
-std::vector<std::int32_t> readInts(platform::ByteArray& b) {
-    const std::size_t n = GameLogic::readCount(b, kIntBytes);
-    std::vector<std::int32_t> out;
-    out.reserve(n);
-    for (std::size_t i = 0; i < n; ++i) out.push_back(b.readInt());
-    return out;
-}
 }  // namespace
 
 void ExpeditionPlayerInfo::parserBinary(platform::ByteArray& b) {
@@ -69,8 +61,8 @@ ReturnGetExpeditionAwardSrvPtl::ReturnGetExpeditionAwardSrvPtl(platform::ByteArr
 
 ReturnUpdateExpeditionHpInfoSrvPtl::ReturnUpdateExpeditionHpInfoSrvPtl(platform::ByteArray& b) {
     current = b.readInt();
-    redHps = readInts(b);
-    blueHps = readInts(b);
+    redHps = GameLogic::readIntList(b);
+    blueHps = GameLogic::readIntList(b);
 }
 
 }  // namespace sarvekRoad
