@@ -43,7 +43,7 @@ protected:
         loop.setFramesEnabled(false);
         devserver::Config config;
         config.tokenSalt = "salt";
-        config.scenarioDir = VELMORA_SOURCE_DIR "/resources/devserver";
+        config.scenarioDir = std::string(VELMORA_SOURCE_DIR) + "/resources/devserver";
         config.statePath = (dir.path() / "state.json").string();
         config.scenario = platform::Json::parse(scenario_);
         return std::make_unique<devserver::DevServer>(loop, std::move(config));
