@@ -5,6 +5,7 @@
 
 #include "platform/codec/Crypto.h"
 #include "platform/core/Error.h"
+#include "tools/devserver/AnswerKit.h"
 #include "tools/devserver/Printable.h"
 
 namespace devserver {
@@ -296,7 +297,7 @@ void AccountScenario::restore(const platform::JsonValue& saved) {
         a.platform = entry.at("platform").get<std::string>();
         a.role = entry.at("role").get<std::string>();
         // A state file of an earlier stand-in has no figure: its roles are scripted.
-        a.figure = entry.contains("figure") ? entry.at("figure").get<int>() : 0;
+        a.figure = entry.contains("figure") ? whole<std::int32_t>(entry.at("figure"), "figure") : 0;
         if (a.figure < 0 || a.figure > 2)
             throw platform::FormatError("account " + name + ": a figure of " + std::to_string(a.figure));
         if (a.hash.empty()) throw platform::FormatError("account " + name + ": no password hash");
@@ -347,14 +348,14 @@ void AccountScenario::restoreOrders(const platform::JsonValue& saved) {
     if (!saved.is_object()) throw platform::FormatError("orders: not an object");
     std::map<std::string, Order> orders;
     int paidCount = 0;
-    const int next = saved.value("next", 1);
+    const int next = valueOr(saved, "next", 1);
     if (saved.contains("list")) {
         if (!saved["list"].is_array()) throw platform::FormatError("orders: the list is not a list");
         for (const auto& entry : saved["list"]) {
             if (!entry.is_object()) throw platform::FormatError("orders: an order is not a record");
             const std::string number = entry.at("order").get<std::string>();
             Order o{entry.at("account").get<std::string>(), entry.value("product", std::string()), 0, {}, false};
-            o.paid = entry.value("paid", 0);
+            o.paid = valueOr(entry, "paid", 0);
             o.contents = entry.value("contents", std::string());
             o.credited = entry.value("credited", false);
             if (number.empty() || o.paid < 0) throw platform::FormatError("orders: an order without its number");

@@ -1,5 +1,7 @@
 #include "tools/devserver/AnswerKit.h"
 
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include "platform/core/Error.h"
@@ -25,9 +27,56 @@ Bytes warningBody(int row, const std::vector<std::string>& params) {
 std::int32_t sectionInt(const platform::JsonValue& o, const char* key, std::int32_t fallback,
                         std::string_view section) {
     if (!o.is_object() || !o.contains(key)) return fallback;
-    if (!o[key].is_number_integer())
-        throw platform::FormatError("scenario: " + std::string(section) + " " + key + " is not a whole number");
-    return o[key].get<std::int32_t>();
+    try {
+        return whole<std::int32_t>(o[key], key);
+    } catch (const platform::FormatError& e) {
+        throw platform::FormatError("scenario: " + std::string(section) + " " + e.what());
+    }
+}
+
+namespace {
+
+[[noreturn]] void refuseNumber(const platform::JsonValue& v, std::string_view key, const char* wanted) {
+    std::string shown = platform::Json::dump(v);
+    if (shown.size() > 40) shown = shown.substr(0, 40) + "...";
+    throw platform::FormatError((key.empty() ? std::string() : "\"" + std::string(key) + "\" ") + shown + " is not " +
+                                wanted);
+}
+
+}  // namespace
+
+template <class T>
+T whole(const platform::JsonValue& v, std::string_view key) {
+    using Limits = std::numeric_limits<T>;
+    if (v.is_number_integer() && !v.is_number_unsigned()) {
+        const auto n = v.get<std::int64_t>();
+        if ((Limits::is_signed || n >= 0) && static_cast<long double>(n) >= static_cast<long double>(Limits::min()) &&
+            static_cast<long double>(n) <= static_cast<long double>(Limits::max()))
+            return static_cast<T>(n);
+    } else if (v.is_number_unsigned()) {
+        const auto n = v.get<std::uint64_t>();
+        if (static_cast<long double>(n) <= static_cast<long double>(Limits::max())) return static_cast<T>(n);
+    } else if (v.is_number_float()) {
+        // A whole value written with a point ("3.0") is the same number.
+        const double d = v.get<double>();
+        if (std::isfinite(d) && d == std::floor(d) && d >= static_cast<double>(Limits::min()) &&
+            d < std::ldexp(1.0, Limits::digits))
+            return static_cast<T>(d);
+    }
+    refuseNumber(v, key, Limits::is_signed ? "a whole number within range" : "a whole number from 0 within range");
+}
+
+template std::int32_t whole<std::int32_t>(const platform::JsonValue&, std::string_view);
+template std::int64_t whole<std::int64_t>(const platform::JsonValue&, std::string_view);
+template std::uint32_t whole<std::uint32_t>(const platform::JsonValue&, std::string_view);
+template std::size_t whole<std::size_t>(const platform::JsonValue&, std::string_view);
+
+double number(const platform::JsonValue& v, std::string_view key) {
+    if (v.is_number()) {
+        const double d = v.get<double>();
+        if (std::isfinite(d)) return d;
+    }
+    refuseNumber(v, key, "a finite number");
 }
 
 }  // namespace devserver

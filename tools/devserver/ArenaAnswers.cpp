@@ -207,16 +207,16 @@ public:
             if (!slot) break;
             if (!slot->contains("fighter") || !(*slot)["fighter"].is_object()) continue;
             const auto& f = (*slot)["fighter"];
-            const int hp = std::max({f.value("hp", 0), f.value("maxHp", 0), 1000});
+            const int hp = std::max({valueOr(f, "hp", 0), valueOr(f, "maxHp", 0), 1000});
             red.push_back({{"id", static_cast<int>(red.size()) + 1},
-                           {"appr", f.value("battleAppr", f.value("appr", 7))},
+                           {"appr", f.value("battleAppr", valueOr(f, "appr", 7))},
                            {"name", f.value("name", red.empty() ? role : std::string())},
-                           {"level", f.value("level", 1)},
+                           {"level", valueOr(f, "level", 1)},
                            {"hp", hp},
                            {"hpMax", hp},
-                           {"speed", f.value("speed", 100)},
-                           {"minAttack", f.value("minattack", 100)},
-                           {"maxAttack", f.value("minattack", 100)},
+                           {"speed", valueOr(f, "speed", 100)},
+                           {"minAttack", valueOr(f, "minattack", 100)},
+                           {"maxAttack", valueOr(f, "minattack", 100)},
                            {"skills", platform::JsonValue::array()}});
         }
         if (red.empty() || !foe) return;  // no team to put in: the battle file's sides stay
@@ -333,11 +333,11 @@ public:
             s.refreshes = intOf(e, "refreshes");
             s.shift = intOf(e, "shift");
             s.seq = intOf(e, "seq", 1000);
-            s.readyAt = e.contains("readyAt") && e["readyAt"].is_number() ? e["readyAt"].get<double>() : 0;
+            s.readyAt = e.contains("readyAt") && e["readyAt"].is_number() ? number(e["readyAt"], "readyAt") : 0;
             for (const auto& rep : listOf(e, "reports")) s.reports.push_back(rep);
             if (e.contains("exchanged") && e["exchanged"].is_object())
                 for (auto x = e["exchanged"].begin(); x != e["exchanged"].end(); ++x)
-                    if (x.value().is_number_integer()) s.exchanged[std::stoi(x.key())] = x.value().get<std::int32_t>();
+                    if (x.value().is_number_integer()) s.exchanged[std::stoi(x.key())] = whole<std::int32_t>(x.value());
             standings_[it.key()] = std::move(s);
         }
     }
@@ -437,7 +437,7 @@ private:
         auto b = answerBody();
         b.writeInt(static_cast<std::int32_t>(s.reports.size()));
         for (const auto& rep : s.reports) {
-            b.writeInt(static_cast<std::int32_t>(rep.value("activeTime", std::int64_t{0})));
+            b.writeInt(static_cast<std::int32_t>(valueOr(rep, "activeTime", std::int64_t{0})));
             b.writeString(textOf(rep, "enemyName"));
             for (const char* k : {"type", "reportType", "isWin", "place", "sequenceNum", "trend", "areanPoint"})
                 b.writeInt(intOf(rep, k));

@@ -193,14 +193,14 @@ public:
                 std::clamp(sectionInt(e, "offer", 0, "asgard state"), 0, static_cast<std::int32_t>(beasts_.size()) - 1);
             g.cultivations = sectionInt(e, "cultivations", -1, "asgard state");
             g.rubs = sectionInt(e, "rubs", -1, "asgard state");
-            g.rubFree = e.contains("rubFree") && e["rubFree"].is_number() ? e["rubFree"].get<double>() : 0;
+            g.rubFree = e.contains("rubFree") && e["rubFree"].is_number() ? number(e["rubFree"], "rubFree") : 0;
             g.cultivating = e.contains("cultivating") && e["cultivating"].is_boolean() && e["cultivating"].get<bool>();
             g.beast =
                 std::clamp(sectionInt(e, "beast", 0, "asgard state"), 0, static_cast<std::int32_t>(beasts_.size()) - 1);
-            g.start = e.contains("start") && e["start"].is_number() ? e["start"].get<double>() : 0;
+            g.start = e.contains("start") && e["start"].is_number() ? number(e["start"], "start") : 0;
             if (e.contains("rubbed") && e["rubbed"].is_object())
                 for (auto r = e["rubbed"].begin(); r != e["rubbed"].end(); ++r)
-                    if (r.value().is_number_integer()) g.rubbed[r.key()] = r.value().get<std::int32_t>();
+                    if (r.value().is_number_integer()) g.rubbed[r.key()] = whole<std::int32_t>(r.value());
             growers_[it.key()] = g;
         }
     }

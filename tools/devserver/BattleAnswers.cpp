@@ -7,6 +7,7 @@
 
 #include "platform/core/Error.h"
 #include "tools/battlerecord/BattleRecordBuilder.h"
+#include "tools/devserver/AnswerKit.h"
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/Printable.h"
 
@@ -119,13 +120,13 @@ std::optional<BattleAnswer> answerBattleRequest(const platform::JsonValue& scena
             throw platform::FormatError("battles entry " + id + " (" + answer.choice +
                                         "): an object answer is {\"refuse\": kind, \"reason\": text id}");
         answer.refused = true;
-        answer.frames.push_back(buildFrame(kRefused, i32s({(*chosen)["refuse"].get<std::int32_t>()})));
+        answer.frames.push_back(buildFrame(kRefused, i32s({whole<std::int32_t>((*chosen)["refuse"], "refuse")})));
         if (chosen->contains("reason")) {
             if (!(*chosen)["reason"].is_number_integer())
                 throw platform::FormatError("battles entry " + id + ": a refusal's reason is a text id");
             // A warning box: type, text id, position, no marker value, no item.
             answer.frames.push_back(
-                buildFrame(kBox, i32s({kWarning, (*chosen)["reason"].get<std::int32_t>(), 0, 0, 0})));
+                buildFrame(kBox, i32s({kWarning, whole<std::int32_t>((*chosen)["reason"], "reason"), 0, 0, 0})));
         }
         return answer;
     }
@@ -153,10 +154,10 @@ platform::JsonValue wonFight(const platform::JsonValue& start) {
         Side s;
         if (start.contains(key) && start[key].is_array())
             for (const auto& f : start[key]) {
-                const int hp = std::max(1, f.value("hp", 1));
-                s.ids.push_back(f.value("id", 0));
+                const int hp = std::max(1, valueOr(f, "hp", 1));
+                s.ids.push_back(valueOr(f, "id", 0));
                 s.hp.push_back(hp);
-                s.hpMax.push_back(std::max(hp, f.value("hpMax", hp)));
+                s.hpMax.push_back(std::max(hp, valueOr(f, "hpMax", hp)));
             }
         return s;
     };

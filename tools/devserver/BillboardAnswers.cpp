@@ -15,6 +15,7 @@
 
 #include "platform/bytes/ByteArray.h"
 #include "platform/core/Error.h"
+#include "tools/devserver/AnswerKit.h"
 #include "tools/devserver/ArenaAnswers.h"
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/HireAnswers.h"
@@ -29,7 +30,7 @@ std::int32_t intOf(const platform::JsonValue& o, const char* key) {
     if (!o.is_object() || !o.contains(key)) return 0;
     if (!o[key].is_number_integer())
         throw platform::FormatError(std::string("scenario: billboard ") + key + " is not a whole number");
-    return o[key].get<std::int32_t>();
+    return whole<std::int32_t>(o[key]);
 }
 
 class BillboardAnswerSet : public AnswerSet {

@@ -23,7 +23,7 @@ std::vector<int> intsOf(const platform::JsonValue& list) {
     std::vector<int> out;
     if (!list.is_array()) return out;
     for (const auto& v : list)
-        if (v.is_number_integer()) out.push_back(v.get<int>());
+        if (v.is_number_integer()) out.push_back(whole<std::int32_t>(v));
     return out;
 }
 
@@ -49,7 +49,7 @@ CampaignAnswers::CampaignAnswers(const platform::JsonValue& scenario) {
         for (const auto& [id, n] : c["limits"].items())
             if (n.is_number_integer()) {
                 try {
-                    limits_[std::stoi(id)] = n.get<int>();
+                    limits_[std::stoi(id)] = whole<std::int32_t>(n);
                 } catch (const std::exception&) {}
             }
     if (c.contains("noWin"))
@@ -58,9 +58,9 @@ CampaignAnswers::CampaignAnswers(const platform::JsonValue& scenario) {
     if (c.contains("strategies") && c["strategies"].is_object()) strategies_ = c["strategies"];
     if (scenario.contains("clock") && scenario["clock"].is_object()) {
         const auto& clock = scenario["clock"];
-        if (clock.contains("zone") && clock["zone"].is_number()) zoneHours_ = clock["zone"].get<double>();
+        if (clock.contains("zone") && clock["zone"].is_number()) zoneHours_ = number(clock["zone"], "zone");
         if (clock.contains("dailyReset") && clock["dailyReset"].is_number())
-            resetHour_ = clock["dailyReset"].get<double>();
+            resetHour_ = number(clock["dailyReset"], "dailyReset");
     }
     if (c.contains("cleared") && c["cleared"].is_object())
         for (const auto& [account, ids] : c["cleared"].items()) cleared_[account] = intsOf(ids);
@@ -79,8 +79,8 @@ Bytes CampaignAnswers::strategies(int id) const {
     b.writeInt(static_cast<int>(rows.size()));
     for (const auto* e : rows) {
         b.writeString((*e)[0].get<std::string>());
-        b.writeInt((*e)[1].get<int>());
-        b.writeInt((*e)[2].get<int>());
+        b.writeInt(whole<std::int32_t>((*e)[1]));
+        b.writeInt(whole<std::int32_t>((*e)[2]));
         b.writeString((*e)[3].get<std::string>());
     }
     return b.bytes();
@@ -164,12 +164,13 @@ void CampaignAnswers::restore(const platform::JsonValue& saved) {
         Role& r = roles[name];
         for (const auto& s : entry.at("stages")) {
             if (!s.is_array() || s.size() != 5) throw platform::FormatError("campaign: a stage is not 5 values");
-            r.stages[s[0].get<int>()] = {s[1].get<bool>(), s[2].get<int>(), s[3].get<int>(), s[4].get<int>()};
+            r.stages[whole<std::int32_t>(s[0])] = {s[1].get<bool>(), whole<std::int32_t>(s[2]),
+                                                   whole<std::int32_t>(s[3]), whole<std::int32_t>(s[4])};
         }
-        for (const auto& p : entry.at("prizesTaken")) r.prizesTaken.insert(p.get<int>());
+        for (const auto& p : entry.at("prizesTaken")) r.prizesTaken.insert(whole<std::int32_t>(p));
         // The day of the role's last request, so that a restart on the same
         // day keeps the attempts used and one on a later day starts them again.
-        if (entry.contains("day")) r.day = entry.at("day").get<std::int64_t>();
+        if (entry.contains("day")) r.day = whole<std::int64_t>(entry.at("day"), "day");
     }
     roles_ = std::move(roles);
 }
@@ -425,7 +426,7 @@ public:
             scenario["campaign"].contains("vigourCost")) {
             if (!scenario["campaign"]["vigourCost"].is_number_integer())
                 throw platform::FormatError("scenario: campaign.vigourCost is not a whole number");
-            vigourCost_ = scenario["campaign"]["vigourCost"].get<int>();
+            vigourCost_ = whole<std::int32_t>(scenario["campaign"]["vigourCost"], "vigourCost");
         }
         if (server.config().vigourCost >= 0) vigourCost_ = server.config().vigourCost;
     }

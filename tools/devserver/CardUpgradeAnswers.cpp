@@ -55,7 +55,7 @@ public:
             throw platform::FormatError("scenario: cardUpgrade has no levels");
         for (const auto& v : section["levels"]) {
             if (!v.is_number_integer()) throw platform::FormatError("scenario: cardUpgrade.levels holds a non-number");
-            levels_.push_back(v.get<int>());
+            levels_.push_back(whole<std::int32_t>(v));
         }
         enabled_ = true;
     }
@@ -101,7 +101,7 @@ public:
         // an exp card, (L + 1) x 100 a fighter card, L the target's level.
         const int n = in.i32();
         std::vector<std::pair<std::string, int>> feed;
-        const std::int64_t perUnit = (static_cast<std::int64_t>((*at)["fighter"].value("level", 0)) + 1) * 100;
+        const std::int64_t perUnit = (static_cast<std::int64_t>(valueOr((*at)["fighter"], "level", 0)) + 1) * 100;
         std::int64_t cost = 0;
         for (int i = 0; i < n; ++i) {
             const auto fed = in.str();
@@ -111,7 +111,7 @@ public:
             if (it == bag.end() || fed == guid || count <= 0) continue;
             const int kind = recordbuilder::kindOf(*it);
             if (kind == kFighterCard) cost += perUnit;
-            if (kind == kExpCard) cost += perUnit * std::min(count, it->value("stack", 1));
+            if (kind == kExpCard) cost += perUnit * std::min(count, valueOr(*it, "stack", 1));
         }
         auto* roles = server_.answers<RoleAnswerSet>();
         if (roles && !roles->spend(r.account, cost, 0)) {
@@ -127,13 +127,13 @@ public:
             const int kind = recordbuilder::kindOf(item);
             if (kind != kFighterCard && kind != kExpCard) continue;
             if (kind == kFighterCard) {
-                gained += item.contains("fighter") ? item["fighter"].value("totalExp", 0) : 0;
+                gained += item.contains("fighter") ? valueOr(item["fighter"], "totalExp", 0) : 0;
                 out(r, item);
                 bag.erase(it);
                 continue;
             }
-            const int stack = item.value("stack", 1), used = std::min(count, stack);
-            gained += item.value("exp", 0) * used;
+            const int stack = valueOr(item, "stack", 1), used = std::min(count, stack);
+            gained += valueOr(item, "exp", 0) * used;
             if (used >= stack) {
                 out(r, item);
                 bag.erase(it);
@@ -146,7 +146,7 @@ public:
         auto target = find(bag, guid);
         if (target == bag.end()) return true;
         auto& fighter = (*target)["fighter"];
-        int level = fighter.value("level", 0), exp = fighter.value("upgradeExp", 0) + gained;
+        int level = valueOr(fighter, "level", 0), exp = valueOr(fighter, "upgradeExp", 0) + gained;
         while (static_cast<std::size_t>(level) < levels_.size() && levels_[static_cast<std::size_t>(level)] > 0 &&
                exp >= levels_[static_cast<std::size_t>(level)]) {
             exp -= levels_[static_cast<std::size_t>(level)];
@@ -154,7 +154,7 @@ public:
         }
         fighter["level"] = level;
         fighter["upgradeExp"] = exp;
-        fighter["totalExp"] = fighter.value("totalExp", 0) + gained;
+        fighter["totalExp"] = valueOr(fighter, "totalExp", 0) + gained;
         auto record = answerBody();
         recordbuilder::writeItem(record, *target);
         auto b = answerBody();
@@ -203,7 +203,7 @@ private:
         return true;
     }
     static int quality(const platform::JsonValue& item) {
-        return item.contains("fighter") ? item["fighter"].value("quality", 0) : 0;
+        return item.contains("fighter") ? valueOr(item["fighter"], "quality", 0) : 0;
     }
     static void changed(Request& r, const platform::JsonValue& item) {
         auto b = answerBody();
@@ -214,7 +214,7 @@ private:
     static void out(Request& r, const platform::JsonValue& item) {
         auto b = answerBody();
         b.writeInt(0);
-        b.writeInt(item.value("pos", 0));
+        b.writeInt(valueOr(item, "pos", 0));
         r.connection.send(buildFrame(kOut, b.bytes()));
     }
 

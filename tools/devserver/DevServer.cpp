@@ -12,6 +12,7 @@
 #include "platform/codec/Crypto.h"
 #include "platform/core/Error.h"
 #include "platform/loop/RunClock.h"
+#include "tools/devserver/AnswerKit.h"
 #include "tools/devserver/Printable.h"
 #include "tools/devserver/Pushes.h"
 #include "tools/devserver/Requests.h"
@@ -67,14 +68,14 @@ DevServer::DevServer(platform::EventLoop& loop, Config config)
     // In lockstep the stand-in's clock starts at the scenario's instant.
     if (config_.scenario.contains("clock") && config_.scenario["clock"].is_object() &&
         config_.scenario["clock"].contains("start") && config_.scenario["clock"]["start"].is_number())
-        platform::RunClock::current().setStart(config_.scenario["clock"]["start"].get<double>() * 1000);
+        platform::RunClock::current().setStart(number(config_.scenario["clock"]["start"], "start") * 1000);
     if (config_.clockStart > 0) platform::RunClock::current().setStart(config_.clockStart * 1000);
     makeAnswerSets();
     restoreState();
     auto accept = [this](Service service) {
         return [this, service](std::shared_ptr<Connection> c) {
             adopt(c);
-            c->start([this, service](Connection& conn) { savedBeforeAnswered([&] { onFramed(service, conn); }); });
+            c->start([this, service](Connection& conn) { onFramed(service, conn); });
         };
     };
     game_ = std::make_unique<Listener>(loop, config_.gamePort, accept(Service::Game));
@@ -110,7 +111,8 @@ std::optional<Bytes> DevServer::scriptedBody(const std::string& account, const s
     auto vars = [this, &account](std::string_view n) { return var(n, account); };
     for (const auto& scripted : frames) {
         const auto& f = roleFrame(account, scripted);
-        if (!f.is_object() || !f.contains("cmd") || !f["cmd"].is_number_integer() || f["cmd"].get<int>() != cmd)
+        if (!f.is_object() || !f.contains("cmd") || !f["cmd"].is_number_integer() ||
+            whole<std::int32_t>(f["cmd"], "cmd") != cmd)
             continue;
         return buildBody(f.contains("fields") ? f["fields"] : platform::JsonValue::array(), vars);
     }
@@ -134,27 +136,43 @@ void DevServer::restoreState() {
         return;
     }
     try {
-        const auto section = [&doc](const char* name) {
-            return doc->contains(name) ? (*doc)[name] : platform::JsonValue::object();
-        };
-        accounts_->restore(section("accounts"));
-        accounts_->restoreOrders(section("orders"));
-        for (const auto& set : sets_) set->restore(section(set->name().c_str()));
+        restoreFrom(*doc);
         std::cout << "devserver: state read from " << state_->file().string() << std::endl;
     } catch (const std::exception& e) {
         // Nothing half read stays: every part starts again from the scenario.
-        accounts_ = std::make_unique<AccountScenario>(config_.accountKeys, config_.scenario);
-        makeAnswerSets();
+        startAfresh();
         state_->putAside(std::string("does not hold a stand-in's state: ") + e.what());
     }
 }
 
-void DevServer::persist() {
-    if (!state_) return;
+void DevServer::restoreFrom(const platform::JsonValue& doc) {
+    const auto section = [&doc](const char* name) {
+        return doc.contains(name) ? doc[name] : platform::JsonValue::object();
+    };
+    accounts_->restore(section("accounts"));
+    accounts_->restoreOrders(section("orders"));
+    for (const auto& set : sets_) {
+        try {
+            set->restore(section(set->name().c_str()));
+        } catch (const std::exception& e) {
+            // Named once: a set's own message may already start with its name.
+            const std::string why = e.what(), name = set->name();
+            throw platform::FormatError(why.rfind(name + ":", 0) == 0 ? why : name + ": " + why);
+        }
+    }
+}
+
+void DevServer::startAfresh() {
+    accounts_ = std::make_unique<AccountScenario>(config_.accountKeys, config_.scenario);
+    makeAnswerSets();
+}
+
+bool DevServer::persist() {
+    if (!state_) return true;
     platform::JsonValue doc = {{"accounts", accounts_->save()}, {"orders", accounts_->saveOrders()}};
     for (const auto& set : sets_)
         if (auto saved = set->save(); !saved.is_null()) doc[set->name()] = std::move(saved);
-    state_->save(doc);
+    return state_->save(doc);
 }
 
 void DevServer::savedBeforeAnswered(const std::function<void()>& handle) {
@@ -164,7 +182,20 @@ void DevServer::savedBeforeAnswered(const std::function<void()>& handle) {
     const auto held = connections_;
     for (const auto& c : held) c->hold();
     handle();
-    persist();
+    if (!persist()) {
+        // What could not be saved is neither answered nor kept: the stand-in
+        // goes back to what the file holds, so that the player's next try
+        // meets the state he was last told of.
+        for (const auto& c : held) c->dropHeld();
+        startAfresh();
+        try {
+            restoreFrom(state_->written());
+        } catch (const std::exception& e) {
+            startAfresh();
+            std::cout << "devserver: the saved state could not be taken back (" << e.what()
+                      << "); starting from the scenario" << std::endl;
+        }
+    }
     for (const auto& c : held) c->release();
 }
 
@@ -243,15 +274,20 @@ void DevServer::onFramed(Service service, Connection& c) {
         if (in.size() - p < static_cast<std::size_t>(total)) break;
         const Bytes body(in.begin() + static_cast<long>(p) + 4, in.begin() + static_cast<long>(p) + total);
         p += static_cast<std::size_t>(total);
-        try {
-            if (service == Service::Game)
-                onGameRequest(c, cmd, body);
-            else
-                onListRequest(c, cmd, body);
-        } catch (const std::exception& e) {
-            refuse(c, "request " + std::to_string(cmd) + ": " + e.what());
-            return;
-        }
+        // Each request is saved before it is answered, on its own.
+        bool refused = false;
+        savedBeforeAnswered([&] {
+            try {
+                if (service == Service::Game)
+                    onGameRequest(c, cmd, body);
+                else
+                    onListRequest(c, cmd, body);
+            } catch (const std::exception& e) {
+                refuse(c, "request " + std::to_string(cmd) + ": " + e.what());
+                refused = true;
+            }
+        });
+        if (refused) return;
     }
     if (c.open()) in.erase(in.begin(), in.begin() + static_cast<long>(p));
 }
@@ -268,7 +304,7 @@ bool DevServer::reply(Connection& c, const platform::JsonValue* section, const s
             c.closeAfterWrite();
             return true;
         }
-        const int cmd = f.at("cmd").get<int>();
+        const int cmd = whole<std::int32_t>(f.at("cmd"), "cmd");
         const bool compress = f.contains("compress") && f["compress"].get<bool>();
         Bytes body = buildBody(f.contains("fields") ? f["fields"] : platform::JsonValue::array(), vars);
         if (!account.empty())
@@ -286,7 +322,7 @@ const platform::JsonValue& DevServer::roleFrame(const std::string& account, cons
     if (!scenario.contains("roleFrames") || !scenario["roleFrames"].is_object()) return frame;
     const auto& roles = scenario["roleFrames"];
     if (!roles.contains(account) || !roles[account].is_object()) return frame;
-    const std::string cmd = std::to_string(frame["cmd"].get<int>());
+    const std::string cmd = std::to_string(whole<std::int32_t>(frame["cmd"], "cmd"));
     return roles[account].contains(cmd) ? roles[account][cmd] : frame;
 }
 
@@ -438,7 +474,7 @@ void DevServer::onHttp(Connection& c) {
     const auto& http = config_.scenario.contains("http") ? config_.scenario["http"] : platform::JsonValue();
     if (http.is_object() && http.contains(path)) {
         const auto& entry = http[path];
-        const int status = entry.value("status", 200);
+        const int status = valueOr(entry, "status", 200);
         if (entry.contains("json")) {
             const std::string body = platform::Json::dump(entry["json"]);
             httpAnswer(c, status, "application/json", Bytes(body.begin(), body.end()));

@@ -49,6 +49,10 @@ struct Config {
     // The vigour a campaign fight costs instead of the scenario's
     // "campaign"."vigourCost" (devserver.vigourCost; below 0: the scenario's).
     int vigourCost = -1;
+    // Whether the world boss's event opens when the stand-in starts instead of
+    // at the scenario's hour, so that it can be played at any time
+    // (devserver.worldBossOpen).
+    bool worldBossOpen = false;
     // The file the accounts, roles and progress are kept in between runs
     // (see StandInState.h); empty: they live until the stand-in stops.
     std::string statePath;
@@ -105,6 +109,12 @@ public:
     // `key` sends to `account` (its role's frame of that id, see roleFrames),
     // none when it sends none.
     std::optional<Bytes> scriptedBody(const std::string& account, const std::string& key, int cmd) const;
+    // Runs `handle` (what arrived on a connection, or what a timer of an
+    // answer set changes), then saves what it changed, and only then lets the
+    // connections write what it sent. When the save fails, what it sent is
+    // dropped and the stand-in goes back to what the file holds (so an answer
+    // set that keeps a timer guards it with a LifeGuard).
+    void savedBeforeAnswered(const std::function<void()>& handle);
 
 private:
     enum class Service { Game, List };
@@ -135,10 +145,11 @@ private:
     // aside and the stand-in starts on the scenario alone), written after
     // every request that changed what it holds.
     void restoreState();
-    void persist();
-    // Runs `handle` (what arrived on a connection), then saves what it
-    // changed, and only then lets the connections write what it answered.
-    void savedBeforeAnswered(const std::function<void()>& handle);
+    void restoreFrom(const platform::JsonValue& doc);
+    // The accounts and the answer sets as the scenario alone makes them.
+    void startAfresh();
+    // Whether the state file holds what the stand-in knows now.
+    bool persist();
 
     platform::EventLoop& loop_;
     Config config_;

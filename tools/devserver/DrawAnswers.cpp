@@ -87,18 +87,18 @@ public:
             for (const auto& [account, e] : savedHalls.items()) {
                 Hall h;
                 h.started = true;
-                h.freeFriend = e.at("freeFriend").get<std::int32_t>();
-                h.freeGoldAt = e.at("freeGoldAt").get<long long>();
-                h.toSure = e.at("toSure").get<std::int32_t>();
-                h.next = e.at("next").get<std::size_t>();
+                h.freeFriend = whole<std::int32_t>(e.at("freeFriend"), "freeFriend");
+                h.freeGoldAt = whole<std::int64_t>(e.at("freeGoldAt"), "freeGoldAt");
+                h.toSure = whole<std::int32_t>(e.at("toSure"), "toSure");
+                h.next = whole<std::size_t>(e.at("next"), "next");
                 halls[account] = h;
             }
             for (const auto& [account, byType] : savedShops.items())
                 for (const auto& [type, e] : byType.items()) {
                     Shop s;
-                    s.turn = e.at("turn").get<int>();
-                    s.renewAt = e.at("renewAt").get<long long>();
-                    for (const auto& pos : e.at("bought")) s.bought.insert(pos.get<std::int32_t>());
+                    s.turn = whole<std::int32_t>(e.at("turn"), "turn");
+                    s.renewAt = whole<std::int64_t>(e.at("renewAt"), "renewAt");
+                    for (const auto& pos : e.at("bought")) s.bought.insert(whole<std::int32_t>(pos));
                     shops[account][std::stoi(type)] = std::move(s);
                 }
         } catch (const platform::FormatError&) {
@@ -240,7 +240,7 @@ private:
             const auto& prices = shop["refreshGold"];
             const std::size_t at =
                 std::min<std::size_t>(static_cast<std::size_t>(std::max(made, 0)), prices.size() - 1);
-            return prices[at].get<std::int64_t>();
+            return whole<std::int64_t>(prices[at]);
         }
         return intOf(shop, "refreshGold", 20);
     }

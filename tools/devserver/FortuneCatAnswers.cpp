@@ -53,7 +53,7 @@ public:
             for (const auto& c : s["crits"]) {
                 if (!c.is_number_integer())
                     throw platform::FormatError("scenario: fortunecat.crits holds a non-number");
-                crits_.push_back(c.get<std::int32_t>());
+                crits_.push_back(whole<std::int32_t>(c));
             }
         }
         if (crits_.empty()) crits_.push_back(1);

@@ -27,6 +27,7 @@
 
 #include "platform/bytes/ByteArray.h"
 #include "platform/core/Error.h"
+#include "tools/devserver/AnswerKit.h"
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/Printable.h"
 
@@ -291,7 +292,7 @@ private:
         if (!o.contains(key)) return otherwise;
         if (!o[key].is_number_integer())
             throw platform::FormatError(std::string("scenario: friends.") + key + " is not a number");
-        return o[key].get<std::int32_t>();
+        return whole<std::int32_t>(o[key]);
     }
     static std::vector<Person> people(const platform::JsonValue& s, const char* key) {
         std::vector<Person> out;

@@ -60,7 +60,7 @@ constexpr int kNoCopper = 4, kNoGodcast = 7602, kGodcastShort = 7600, kCastShort
 constexpr int kTopLevel = 9, kMaxEnchant = 9, kMaxList = 10;
 
 std::string guidOf(const Json& item) { return item.contains("guid") ? item["guid"].get<std::string>() : ""; }
-int idOf(const Json& item) { return item.value("id", 0); }
+int idOf(const Json& item) { return valueOr(item, "id", 0); }
 
 class GemAnswerSet : public AnswerSet {
 public:
@@ -153,7 +153,7 @@ private:
             auto saved = saved_.find(account);
             if (saved != saved_.end()) {
                 bag.assign(saved->second["items"].begin(), saved->second["items"].end());
-                next_[account] = saved->second.value("next", 0);
+                next_[account] = valueOr(saved->second, "next", 0);
                 touched_.insert(account);
             } else if (section_.contains("accounts") && section_["accounts"].contains(account)) {
                 const auto& extra = section_["accounts"][account];
@@ -190,13 +190,13 @@ private:
     int held(Items& bag, int id) const {
         int n = 0;
         for (const auto& i : bag)
-            if (idOf(i) == id && recordbuilder::kindOf(i) != 1) n += i.value("stack", 1);
+            if (idOf(i) == id && recordbuilder::kindOf(i) != 1) n += valueOr(i, "stack", 1);
         return n;
     }
     bool enough(Items& bag, const Json& materials) const {
         if (!materials.is_array()) return true;
         for (const auto& m : materials)
-            if (held(bag, m.value("id", 0)) < m.value("count", 0)) return false;
+            if (held(bag, valueOr(m, "id", 0)) < valueOr(m, "count", 0)) return false;
         return true;
     }
 
@@ -233,7 +233,7 @@ private:
         touched_.insert(r.account);
         auto b = answerBody();
         b.writeInt(0);
-        b.writeInt(it->value("pos", 0));
+        b.writeInt(valueOr(*it, "pos", 0));
         r.connection.send(buildFrame(kOut, b.bytes()));
         bag.erase(it);
     }
@@ -241,7 +241,7 @@ private:
     void in(Request& r, Items& bag, Json item) {
         touched_.insert(r.account);
         std::set<int> used;
-        for (const auto& i : bag) used.insert(i.value("pos", 0));
+        for (const auto& i : bag) used.insert(valueOr(i, "pos", 0));
         int pos = 0;
         while (used.count(pos)) ++pos;
         item["pos"] = pos;
@@ -259,7 +259,7 @@ private:
                 ++it;
                 continue;
             }
-            const int stack = it->value("stack", 1), used = std::min(stack, count);
+            const int stack = valueOr(*it, "stack", 1), used = std::min(stack, count);
             count -= used;
             if (used >= stack) {
                 out(r, bag, it);
@@ -273,14 +273,14 @@ private:
     }
     void takeAll(Request& r, Items& bag, const Json& materials) {
         if (materials.is_array())
-            for (const auto& m : materials) take(r, bag, m.value("id", 0), m.value("count", 0));
+            for (const auto& m : materials) take(r, bag, valueOr(m, "id", 0), valueOr(m, "count", 0));
     }
     // Gives `count` of the material `id`: onto a stack of it, else a new record.
     void give(Request& r, Items& bag, int id, int count) {
         if (count <= 0) return;
         for (auto& i : bag)
             if (idOf(i) == id && recordbuilder::kindOf(i) == 2) {
-                i["stack"] = i.value("stack", 1) + count;
+                i["stack"] = valueOr(i, "stack", 1) + count;
                 changed(r, i);
                 return;
             }
@@ -291,7 +291,7 @@ private:
         int coin = 0;
         for (const auto& guid : list) {
             auto it = find(bag, guid);
-            if (it != bag.end()) coin += part(figures(idOf(*it)), "decompose").value("coin", 0);
+            if (it != bag.end()) coin += valueOr(part(figures(idOf(*it)), "decompose"), "coin", 0);
         }
         std::cout << "devserver: gems decompose coin " << coin << " for " << list.size() << std::endl;
         reply(r, 4378, coin);
@@ -307,11 +307,11 @@ private:
                 return true;
             }
             for (const auto& g : it->contains("gems") ? (*it)["gems"] : Json::array())
-                if (g.value("itemId", 0) > 0) {
+                if (valueOr(g, "itemId", 0) > 0) {
                     refuse(r, kHasGem, 4417);
                     return true;
                 }
-            copper += part(figures(idOf(*it)), "decompose").value("copper", 0);
+            copper += valueOr(part(figures(idOf(*it)), "decompose"), "copper", 0);
         }
         if (!hasCopper(r.account, copper)) {
             refuse(r, kNoCopper, 4417);
@@ -323,8 +323,8 @@ private:
             auto it = find(bag, guid);
             const auto& d = part(figures(idOf(*it)), "decompose");
             const int props = it->contains("randprops") ? static_cast<int>((*it)["randprops"].size()) : 0;
-            stones[d.value("stone", 0)] += d.value("stones", 0) * props;
-            coin += d.value("coin", 0);
+            stones[valueOr(d, "stone", 0)] += valueOr(d, "stones", 0) * props;
+            coin += valueOr(d, "coin", 0);
             out(r, bag, it);
         }
         for (const auto& [id, n] : stones)
@@ -354,20 +354,20 @@ private:
             return true;
         }
         const auto& cost = costs[static_cast<std::size_t>(pos - 1)];
-        if (!hasCopper(r.account, cost.value("copper", 0))) {
+        if (!hasCopper(r.account, valueOr(cost, "copper", 0))) {
             refuse(r, kNoCopper, 5015);
             return true;
         }
-        if (held(bag, cost.value("item", 0)) < cost.value("count", 0)) {
+        if (held(bag, valueOr(cost, "item", 0)) < valueOr(cost, "count", 0)) {
             refuse(r, kPunchShort, 5015);
             return true;
         }
-        take(r, bag, cost.value("item", 0), cost.value("count", 0));
+        take(r, bag, valueOr(cost, "item", 0), valueOr(cost, "count", 0));
         it = find(bag, guid);
         for (auto& g : (*it)["gems"])
-            if (g.value("pos", 0) == pos) g["isLock"] = false;
+            if (valueOr(g, "pos", 0) == pos) g["isLock"] = false;
         changed(r, *it);
-        charge(r, cost.value("copper", 0));
+        charge(r, valueOr(cost, "copper", 0));
         std::cout << "devserver: gems socket " << pos << " of " << printable(guid) << " opened" << std::endl;
         reply(r, 5015, 0);
         return true;
@@ -376,7 +376,7 @@ private:
     Json* socketOf(Json& equip, int pos) {
         if (!equip.contains("gems")) return nullptr;
         for (auto& g : equip["gems"])
-            if (g.value("pos", -1) == pos) return &g;
+            if (valueOr(g, "pos", -1) == pos) return &g;
         return nullptr;
     }
 
@@ -388,27 +388,27 @@ private:
             reply(r, 5014, 1);
             return true;
         }
-        const int attr = figures(idOf(*gem)).value("attr", 0);
+        const int attr = valueOr(figures(idOf(*gem)), "attr", 0);
         for (const auto& g : (*equip)["gems"])
-            if (g.value("pos", -1) != pos && g.value("itemId", 0) > 0 &&
-                figures(g["itemId"].get<int>()).value("attr", -1) == attr) {
+            if (valueOr(g, "pos", -1) != pos && valueOr(g, "itemId", 0) > 0 &&
+                valueOr(figures(whole<std::int32_t>(g["itemId"], "itemId")), "attr", -1) == attr) {
                 refuse(r, kSameAttr, 5014);
                 return true;
             }
         const Json old = *socket;
         (*socket)["itemId"] = idOf(*gem);
-        (*socket)["enchantType"] = gem->value("enchantType", 0);
-        (*socket)["enchantLevel"] = gem->value("gemEnchantLevel", 0);
+        (*socket)["enchantType"] = valueOr(*gem, "enchantType", 0);
+        (*socket)["enchantLevel"] = valueOr(*gem, "gemEnchantLevel", 0);
         const Json equipNow = *equip;
         Json gemNow = *gem;
-        if (gemNow.value("stack", 1) > 1) {
-            (*gem)["stack"] = gemNow.value("stack", 1) - 1;
+        if (valueOr(gemNow, "stack", 1) > 1) {
+            (*gem)["stack"] = valueOr(gemNow, "stack", 1) - 1;
             changed(r, *gem);
         } else {
             out(r, bag, gem);
         }
         changed(r, equipNow);
-        if (old.value("itemId", 0) > 0) backToBag(r, bag, old);
+        if (valueOr(old, "itemId", 0) > 0) backToBag(r, bag, old);
         std::cout << "devserver: gems set " << idOf(gemNow) << " into " << printable(equipGuid) << " socket " << pos
                   << std::endl;
         reply(r, 5014, 0);
@@ -417,17 +417,17 @@ private:
     void backToBag(Request& r, Items& bag, const Json& socket) {
         in(r, bag,
            {{"kind", "gem"},
-            {"id", socket.value("itemId", 0)},
+            {"id", valueOr(socket, "itemId", 0)},
             {"stack", 1},
             {"maxStack", 1},
-            {"gemEnchantLevel", socket.value("enchantLevel", 0)},
-            {"enchantType", socket.value("enchantType", 0)}});
+            {"gemEnchantLevel", valueOr(socket, "enchantLevel", 0)},
+            {"enchantType", valueOr(socket, "enchantType", 0)}});
     }
 
     bool removeGem(Request& r, Items& bag, const std::string& equipGuid, int pos) {
         auto equip = find(bag, equipGuid);
         Json* socket = equip == bag.end() ? nullptr : socketOf(*equip, pos);
-        if (!socket || socket->value("itemId", 0) <= 0) {
+        if (!socket || valueOr(*socket, "itemId", 0) <= 0) {
             reply(r, 5017, 1);
             return true;
         }
@@ -437,7 +437,7 @@ private:
         (*socket)["enchantLevel"] = 0;
         changed(r, *equip);
         backToBag(r, bag, old);
-        std::cout << "devserver: gems took " << old.value("itemId", 0) << " out of " << printable(equipGuid)
+        std::cout << "devserver: gems took " << valueOr(old, "itemId", 0) << " out of " << printable(equipGuid)
                   << " socket " << pos << std::endl;
         reply(r, 5017, 0);
         return true;
@@ -452,19 +452,25 @@ private:
         const int id = idOf(*ga);
         const auto& f = figures(id);
         const auto& c = part(f, "compose");
-        if (f.value("level", 0) >= kTopLevel || c.value("to", 0) <= 0) {
+        if (valueOr(f, "level", 0) >= kTopLevel || valueOr(c, "to", 0) <= 0) {
             refuse(r, kTopGem, 5019, 2);
             return true;
         }
-        if (!hasCopper(r.account, c.value("copper", 0))) {
+        if (!hasCopper(r.account, valueOr(c, "copper", 0))) {
             refuse(r, kNoCopper, 5019, 2);
             return true;
         }
         out(r, bag, find(bag, a));
         out(r, bag, find(bag, b));
-        in(r, bag, {{"kind", "gem"}, {"id", c.value("to", 0)}, {"stack", 1}, {"maxStack", 1}});
-        charge(r, c.value("copper", 0));
-        std::cout << "devserver: gems combined two " << id << " into " << c.value("to", 0) << std::endl;
+        const int to = valueOr(c, "to", 0);
+        in(r, bag,
+           {{"kind", "gem"},
+            {"id", to},
+            {"stack", 1},
+            {"maxStack", 1},
+            {"enchantType", valueOr(figures(to), "enchantType", 0)}});
+        charge(r, valueOr(c, "copper", 0));
+        std::cout << "devserver: gems combined two " << id << " into " << valueOr(c, "to", 0) << std::endl;
         reply(r, 5019, 0);
         return true;
     }
@@ -475,16 +481,21 @@ private:
             reply(r, 5273, 1);
             return true;
         }
-        const int level = gem->value("gemEnchantLevel", 0), type = gem->value("enchantType", 0);
+        // A gem that came without its enchant type has the one of its item.
+        const int level = valueOr(*gem, "gemEnchantLevel", 0);
+        int type = valueOr(*gem, "enchantType", 0);
+        if (type == 0) type = valueOr(figures(idOf(*gem)), "enchantType", 0);
         const auto key = std::to_string(type);
         const Json& steps =
             section_.contains("enchant") && section_["enchant"].contains(key) ? section_["enchant"][key] : Json();
         if (level >= kMaxEnchant || !steps.is_array() || level >= static_cast<int>(steps.size())) {
+            std::cout << "devserver: gems: " << printable(guid) << " has no enchant step after level " << level
+                      << " (type " << type << ")" << std::endl;
             reply(r, 5273, 1);
             return true;
         }
         const auto& step = steps[static_cast<std::size_t>(level)];
-        if (!hasCopper(r.account, step.value("copper", 0))) {
+        if (!hasCopper(r.account, valueOr(step, "copper", 0))) {
             refuse(r, kNoCopper, 5273);
             return true;
         }
@@ -495,8 +506,9 @@ private:
         takeAll(r, bag, part(step, "materials"));
         gem = find(bag, guid);
         (*gem)["gemEnchantLevel"] = level + 1;
+        (*gem)["enchantType"] = type;
         changed(r, *gem);
-        charge(r, step.value("copper", 0));
+        charge(r, valueOr(step, "copper", 0));
         std::cout << "devserver: gems enchanted " << printable(guid) << " to level " << level + 1 << std::endl;
         reply(r, 5273, 0);
         return true;
@@ -509,13 +521,13 @@ private:
             refuse(r, kNoGodcast, 5277, 2);
             return true;
         }
-        const int done = equip->value("godCast", 0);
+        const int done = valueOr(*equip, "godCast", 0);
         if (done >= static_cast<int>(steps.size())) {
             reply(r, 5277, 2);
             return true;
         }
         const auto& step = steps[static_cast<std::size_t>(done)];
-        if (!hasCopper(r.account, step.value("copper", 0))) {
+        if (!hasCopper(r.account, valueOr(step, "copper", 0))) {
             refuse(r, kNoCopper, 5277, 2);
             return true;
         }
@@ -527,7 +539,7 @@ private:
         equip = find(bag, guid);
         (*equip)["godCast"] = done + 1;
         changed(r, *equip);
-        charge(r, step.value("copper", 0));
+        charge(r, valueOr(step, "copper", 0));
         std::cout << "devserver: gems god-cast " << printable(guid) << " to " << done + 1 << std::endl;
         reply(r, 5277, 0);
         return true;
@@ -539,7 +551,7 @@ private:
             reply(r, 5275, 1);
             return true;
         }
-        if (!hasCopper(r.account, recipe.value("copper", 0))) {
+        if (!hasCopper(r.account, valueOr(recipe, "copper", 0))) {
             refuse(r, kNoCopper, 5275);
             return true;
         }
@@ -551,7 +563,7 @@ private:
         Json made = part(recipe, "item");
         if (!made.is_object() || made.empty()) made = {{"kind", "equip"}, {"id", id}, {"stack", 1}, {"maxStack", 1}};
         in(r, bag, made);
-        charge(r, recipe.value("copper", 0));
+        charge(r, valueOr(recipe, "copper", 0));
         std::cout << "devserver: gems cast " << id << std::endl;
         reply(r, 5275, 0);
         return true;

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "platform/core/Error.h"
+#include "tools/devserver/AnswerKit.h"
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/Printable.h"
 
@@ -56,7 +57,7 @@ void GuideProgress::startFrom(const platform::JsonValue& scenario) {
             } catch (const std::exception&) {
                 throw platform::FormatError("scenario: guides.finished." + account + " names no feature: " + feature);
             }
-            start_[account][id] = step.get<int>();
+            start_[account][id] = whole<std::int32_t>(step);
         }
     }
     features_ = start_;
@@ -126,10 +127,10 @@ void GuideProgress::restore(const platform::JsonValue& saved) {
     std::map<std::string, std::map<int, int>> features;
     for (const auto& [account, entry] : saved.items()) {
         if (!entry.is_object()) throw platform::FormatError("guides of " + printable(account) + ": not a record");
-        if (entry.contains("tutorial")) tutorial[account] = entry.at("tutorial").get<int>();
+        if (entry.contains("tutorial")) tutorial[account] = whole<std::int32_t>(entry.at("tutorial"), "tutorial");
         if (entry.contains("features"))
             for (const auto& pair : entry.at("features"))
-                features[account][pair.at(0).get<int>()] = pair.at(1).get<int>();
+                features[account][whole<std::int32_t>(pair.at(0))] = whole<std::int32_t>(pair.at(1));
     }
     tutorial_ = std::move(tutorial);
     // A guide the scenario has finished stays finished under an older state file.

@@ -112,8 +112,8 @@ private:
     }
     std::int32_t current(const Json& c, const Json& k) const {
         const auto& points = c["points"];
-        const std::size_t i = std::min<std::size_t>(k.value("index", 0), points.size() - 1);
-        return points[i].get<std::int32_t>();
+        const std::size_t i = std::min<std::size_t>(valueOr(k, "index", 0), points.size() - 1);
+        return whole<std::int32_t>(points[i]);
     }
     std::string guidOf(const std::string& account) const {
         if (players_.is_object() && players_.contains(account)) return text(players_[account], "guid");
@@ -146,10 +146,10 @@ private:
             b.writeInt(cfg && k ? current(*cfg, *k) : 0);
             b.writeInt(1);
             b.writeInt(cfg ? num(*cfg, "hp", 1000) : 0);
-            b.writeInt(k ? k->value("left", 0) : 0);
+            b.writeInt(k ? valueOr(*k, "left", 0) : 0);
             b.writeBoolean(false);
         }
-        b.writeInt(k ? k->value("count", 0) : 0);
+        b.writeInt(k ? valueOr(*k, "count", 0) : 0);
         b.writeInt(0);
         // The members' damage: the scenario's members and the roles that fought.
         Json members = section_.value("members", Json::array());
@@ -159,7 +159,7 @@ private:
                                        {"name", dealt.value("name", guid)},
                                        {"appr", 1},
                                        {"level", 30},
-                                       {"damage", dealt.value("damage", 0)}});
+                                       {"damage", valueOr(dealt, "damage", 0)}});
         double total = 0;
         for (const auto& m : members) total += num(m, "damage");
         b.writeInt(static_cast<std::int32_t>(members.size()));
@@ -192,9 +192,9 @@ private:
         }
         const std::string key = std::to_string(point);
         if (section_.contains("refused") && section_["refused"].contains(key))
-            return refuse(r, point, section_["refused"][key].get<int>()), true;
+            return refuse(r, point, whole<std::int32_t>(section_["refused"][key], "refused")), true;
         if (!cfg) return refuse(r, point, kNotCurrent), true;
-        if ((*k)["count"].get<int>() <= 0) return refuse(r, point, kNoChallenges), true;
+        if (whole<std::int32_t>((*k)["count"], "count") <= 0) return refuse(r, point, kNoChallenges), true;
         Json battles = Json::object();
         battles["battles"] = Json::object();
         battles["battles"]["5241"] = Json{{"default", section_.value("battle", "battles/campaign_won.json")}};
@@ -203,15 +203,15 @@ private:
         for (const Bytes& frame : battle->frames) r.connection.send(frame);
         // The fight's damage stays on the section; a fallen section makes the next one current.
         const int dealt = num(section_, "damage", 400);
-        (*k)["count"] = (*k)["count"].get<int>() - 1;
-        (*k)["left"] = std::max(0, (*k)["left"].get<int>() - dealt);
+        (*k)["count"] = whole<std::int32_t>((*k)["count"], "count") - 1;
+        (*k)["left"] = std::max(0, whole<std::int32_t>((*k)["left"], "left") - dealt);
         Json& mine = (*k)["damage"][guidOf(r.account)];
         const std::string name =
             players_.is_object() && players_.contains(r.account) ? text(players_[r.account], "name") : std::string();
         mine["name"] = name.empty() ? r.account : name;
-        mine["damage"] = mine.value("damage", 0) + dealt;
-        if ((*k)["left"].get<int>() == 0) {
-            const int next = (*k)["index"].get<int>() + 1;
+        mine["damage"] = valueOr(mine, "damage", 0) + dealt;
+        if (whole<std::int32_t>((*k)["left"], "left") == 0) {
+            const int next = whole<std::int32_t>((*k)["index"], "index") + 1;
             if (next >= static_cast<int>((*cfg)["points"].size())) {
                 (*k)["pass"] = true;
             } else {

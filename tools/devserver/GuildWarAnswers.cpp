@@ -62,9 +62,10 @@ public:
             section_["stagesS"].size() != 3)
             throw platform::FormatError("scenario: guildWar.stagesS is not three durations");
         for (std::size_t i = 0; i < 3; ++i) {
-            if (!section_["stagesS"][i].is_number_integer() || section_["stagesS"][i].get<int>() < 1)
+            if (!section_["stagesS"][i].is_number_integer() ||
+                whole<std::int32_t>(section_["stagesS"][i], "stagesS") < 1)
                 throw platform::FormatError("scenario: guildWar.stagesS holds a duration below one second");
-            stages_[i] = section_["stagesS"][i].get<int>();
+            stages_[i] = whole<std::int32_t>(section_["stagesS"][i], "stagesS");
         }
         for (const char* who : {"opponent", "mate", "stranger"})
             if (!section_.contains(who) || !section_[who].is_object())
@@ -123,7 +124,7 @@ private:
         if (!me.contains("start") || !me["start"].is_number_integer()) me["start"] = nowSeconds();
         return me;
     }
-    std::int32_t start(const Json& me) const { return me["start"].get<std::int32_t>(); }
+    std::int32_t start(const Json& me) const { return whole<std::int32_t>(me["start"], "start"); }
     std::int32_t boundary(const Json& me, int i) const {
         std::int32_t t = start(me);
         for (int k = 0; k <= i; ++k) t += stages_[k];

@@ -11,6 +11,7 @@
 #include <iostream>
 
 #include "platform/core/Error.h"
+#include "tools/devserver/AnswerKit.h"
 #include "tools/devserver/DevServer.h"
 
 namespace devserver {
@@ -25,7 +26,7 @@ HireAnswerSet::HireAnswerSet(DevServer& server) {
     const auto& scenario = server.scenario();
     if (!scenario.contains("game") || !scenario["game"].contains("4111")) return;
     for (const auto& frame : scenario["game"]["4111"])
-        if (frame.is_object() && frame.value("cmd", 0) == kRoleInfo && frame.contains("fields"))
+        if (frame.is_object() && valueOr(frame, "cmd", 0) == kRoleInfo && frame.contains("fields"))
             start_ = frame["fields"];
 }
 
@@ -56,7 +57,7 @@ bool HireAnswerSet::answer(Request& r) {
         const char* flag = a == 0 ? "onboard" : "onTeamBoard";
         for (std::size_t i = 1; i < fields.size(); ++i) {
             auto& slot = fields[i]["teamSlot"];
-            slot[flag] = slot.value("pos", 0) == b;
+            slot[flag] = valueOr(slot, "pos", 0) == b;
         }
         std::cout << "devserver: formation sortie " << a << " at " << b << std::endl;
     }
@@ -99,7 +100,7 @@ platform::JsonValue* HireAnswerSet::teamSlot(const std::string& account, int pos
     auto& fields = slotsOf(account);
     for (std::size_t i = 1; i < fields.size(); ++i) {
         auto& slot = fields[i]["teamSlot"];
-        if (slot.value("pos", 0) == pos) return &slot;
+        if (valueOr(slot, "pos", 0) == pos) return &slot;
     }
     return nullptr;
 }
@@ -117,7 +118,8 @@ std::optional<std::int64_t> HireAnswerSet::totalPower(const std::string& account
     std::int64_t sum = 0;
     for (std::size_t i = 1; i < fields.size(); ++i) {
         const auto& slot = fields[i]["teamSlot"];
-        if (slot.contains("zhanli") && slot["zhanli"].is_number_integer()) sum += slot["zhanli"].get<std::int64_t>();
+        if (slot.contains("zhanli") && slot["zhanli"].is_number_integer())
+            sum += whole<std::int64_t>(slot["zhanli"], "zhanli");
     }
     return sum;
 }

@@ -25,7 +25,7 @@ constexpr int kExpOnly = 90000, kTemporary = 90001;
 constexpr int kBox = 4361, kNoCopper = 4, kNoGold = 5;
 
 int intOf(const JsonValue& o, const char* key, int fallback = 0) {
-    return o.is_object() && o.contains(key) && o[key].is_number_integer() ? o[key].get<int>() : fallback;
+    return o.is_object() && o.contains(key) && o[key].is_number_integer() ? whole<std::int32_t>(o[key]) : fallback;
 }
 
 std::vector<int> intsOf(const JsonValue& section, const char* key) {
@@ -36,7 +36,7 @@ std::vector<int> intsOf(const JsonValue& section, const char* key) {
     for (const auto& v : section[key]) {
         if (!v.is_number_integer())
             throw platform::FormatError(std::string("scenario: lifeSoul.") + key + " holds a non-number");
-        out.push_back(v.get<int>());
+        out.push_back(whole<std::int32_t>(v));
     }
     return out;
 }
@@ -69,7 +69,7 @@ public:
                 if (!row.is_array() || row.size() != 4)
                     throw platform::FormatError("scenario: lifeSoul.upExp rows hold four thresholds");
                 std::vector<int> r;
-                for (const auto& v : row) r.push_back(v.get<int>());
+                for (const auto& v : row) r.push_back(whole<std::int32_t>(v));
                 upExp_.push_back(r);
             }
         if (!section_.contains("souls") || !section_["souls"].is_object())
@@ -141,7 +141,7 @@ public:
         for (const auto& g : guids) {
             auto it = std::find_if(list.begin(), list.end(), [&](const JsonValue& x) { return guidOf(x) == g; });
             if (it == list.end()) continue;
-            copper += soulRow(*it).value("price", 0);
+            copper += valueOr(soulRow(*it), "price", 0);
             list.erase(it);
             ++sold;
         }
@@ -223,8 +223,8 @@ private:
         const std::string id = std::to_string(intOf(soul, "id"));
         return section_["souls"].contains(id) ? section_["souls"][id] : none;
     }
-    int quality(const JsonValue& soul) const { return soulRow(soul).value("quality", 0); }
-    int attr(const JsonValue& soul) const { return soulRow(soul).value("attr", 0); }
+    int quality(const JsonValue& soul) const { return valueOr(soulRow(soul), "quality", 0); }
+    int attr(const JsonValue& soul) const { return valueOr(soulRow(soul), "attr", 0); }
 
     JsonValue makeSoul(const std::string& account, Souls& s, int id) const {
         JsonValue soul = JsonValue::object();
@@ -233,7 +233,7 @@ private:
         soul["guid"] = "ls-" + account + "-" + std::to_string(s.nextGuid++);
         soul["level"] = 0;
         soul["exp"] = 0;
-        soul["totalExp"] = soulRow(soul).value("exp", 0);
+        soul["totalExp"] = valueOr(soulRow(soul), "exp", 0);
         return soul;
     }
 
@@ -245,7 +245,7 @@ private:
         s.total = intOf(section_, "total", 64);
         if (section_.contains("accounts") && section_["accounts"].contains(account))
             for (const auto& id : section_["accounts"][account])
-                if (id.is_number_integer()) s.bag.push_back(makeSoul(account, s, id.get<int>()));
+                if (id.is_number_integer()) s.bag.push_back(makeSoul(account, s, whole<std::int32_t>(id)));
         return s;
     }
 
@@ -310,7 +310,7 @@ private:
         }
         if (gold) s.hunter = 3;
         const auto& finds = section_["finds"][static_cast<std::size_t>(s.hunter)];
-        const int id = finds[static_cast<std::size_t>(s.found % static_cast<int>(finds.size()))].get<int>();
+        const int id = whole<std::int32_t>(finds[static_cast<std::size_t>(s.found % static_cast<int>(finds.size()))]);
         ++s.found;
         s.temp.push_back(makeSoul(r.account, s, id));
         const int by = s.hunter;

@@ -43,7 +43,7 @@ public:
             for (const auto& p : s["prizes"]) {
                 if (!p.is_number_integer())
                     throw platform::FormatError("scenario: lotteryActivity.prizes holds a non-number");
-                prizes_.push_back(p.get<std::int32_t>());
+                prizes_.push_back(whole<std::int32_t>(p));
             }
         }
         if (s.contains("draws")) {

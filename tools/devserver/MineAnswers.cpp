@@ -134,7 +134,7 @@ public:
             Miner m;
             m.plunderTimes = sectionInt(e, "plunderTimes", -1, "mine state");
             m.slot = sectionInt(e, "slot", 0, "mine state");
-            m.start = e.contains("start") && e["start"].is_number() ? e["start"].get<double>() : 0;
+            m.start = e.contains("start") && e["start"].is_number() ? number(e["start"], "start") : 0;
             miners_[it.key()] = m;
         }
     }

@@ -199,8 +199,8 @@ private:
     void sendContent(Request& r, Role& role, std::int32_t income) {
         const auto& e = event(income);
         const auto& days = member(s_, "days");
-        const double from = days.is_array() && days.size() == 2 ? days[0].get<double>() : -1;
-        const double to = days.is_array() && days.size() == 2 ? days[1].get<double>() : 6;
+        const double from = days.is_array() && days.size() == 2 ? number(days[0]) : -1;
+        const double to = days.is_array() && days.size() == 2 ? number(days[1]) : 6;
         platform::ByteArray b = answerBody();
         b.writeInt(income);
         b.writeUnsignedInt(static_cast<std::uint32_t>(now() + from * 86400));
@@ -325,7 +325,7 @@ private:
         std::int32_t result = 0;
         platform::JsonValue won = platform::JsonValue::array();
         for (std::int32_t i = 0; i < count; ++i) {
-            result = sequence[static_cast<std::size_t>(role.spun) % sequence.size()].get<std::int32_t>();
+            result = whole<std::int32_t>(sequence[static_cast<std::size_t>(role.spun) % sequence.size()]);
             ++role.spun;
             for (const auto& a : sectors[static_cast<std::size_t>((result - 1) % 12)]) won.push_back(a);
         }

@@ -147,9 +147,9 @@ public:
             const auto& bought = member(v, "bought");
             if (bought.is_object())
                 for (auto b = bought.begin(); b != bought.end(); ++b)
-                    if (b.value().is_number_integer()) role.bought[std::stoi(b.key())] = b.value().get<std::int32_t>();
+                    if (b.value().is_number_integer()) role.bought[std::stoi(b.key())] = whole<std::int32_t>(b.value());
             const auto& freeAt = member(v, "freeAt");
-            role.freeAt = freeAt.is_number() ? freeAt.get<double>() : 0;
+            role.freeAt = freeAt.is_number() ? number(freeAt) : 0;
             role.draws = sectionInt(v, "draws", 0, "opPanels state");
             role.score = sectionInt(v, "score", -1, "opPanels state");
             role.set = sectionInt(v, "set", 0, "opPanels state");
@@ -216,8 +216,8 @@ private:
     void sendContent(Request& r, Role& role, std::int32_t income) {
         const auto& e = event(income);
         const auto& days = member(s_, "days");
-        const double from = sizeOf(days) == 2 ? days[0].get<double>() : -1;
-        const double to = sizeOf(days) == 2 ? days[1].get<double>() : 6;
+        const double from = sizeOf(days) == 2 ? number(days[0]) : -1;
+        const double to = sizeOf(days) == 2 ? number(days[1]) : 6;
         platform::ByteArray b = answerBody();
         b.writeInt(income);
         b.writeUnsignedInt(static_cast<std::uint32_t>(now() + from * 86400));
@@ -289,7 +289,7 @@ private:
             b.writeInt(sectionInt(e, "freshGold", 0, "opPanels.6023"));
             const auto& cards = member(e, "cards");
             b.writeInt(static_cast<std::int32_t>(sizeOf(cards)));
-            for (const auto& c : cards) b.writeInt(c.get<std::int32_t>());
+            for (const auto& c : cards) b.writeInt(whole<std::int32_t>(c));
             b.writeInt(sectionInt(e, "limitTimes", 0, "opPanels.6023"));
             break;
         }

@@ -56,20 +56,20 @@ public:
                 for (const auto& price : prices) {
                     if (!price.is_number_integer())
                         throw platform::FormatError("scenario: partnerDetail soulsPerLevel holds no whole number");
-                    soulsPerLevel_.push_back(price.get<std::int64_t>());
+                    soulsPerLevel_.push_back(whole<std::int64_t>(price));
                 }
             }
         }
         if (!scenario.contains("game") || !scenario["game"].contains("4111")) return;
         for (const auto& frame : scenario["game"]["4111"]) {
-            if (!frame.is_object() || frame.value("cmd", 0) != kRoleInfo || !frame.contains("fields")) continue;
+            if (!frame.is_object() || valueOr(frame, "cmd", 0) != kRoleInfo || !frame.contains("fields")) continue;
             for (const auto& field : frame["fields"]) {
                 if (!field.is_object() || !field.contains("teamSlot")) continue;
                 const auto& slot = field["teamSlot"];
                 if (!slot.is_object() || !slot.contains("fighter") || !slot["fighter"].is_object()) continue;
                 const auto& f = slot["fighter"];
                 if (f.contains("guid") && f["guid"].is_string())
-                    start_[f["guid"].get<std::string>()] = Fighter{f.value("level", 1), f.value("starlv", 0)};
+                    start_[f["guid"].get<std::string>()] = Fighter{valueOr(f, "level", 1), valueOr(f, "starlv", 0)};
             }
         }
     }
@@ -157,9 +157,9 @@ public:
             if (!levels.is_object()) throw platform::FormatError("partnerDetail: not a level per fighter");
             auto& mine = fighters[account] = start_;
             for (const auto& [guid, level] : levels.items()) {
-                if (!level.is_number_integer() || level.get<int>() < 1)
+                if (!level.is_number_integer() || whole<std::int32_t>(level) < 1)
                     throw platform::FormatError("partnerDetail: a level that is not a positive whole number");
-                mine[guid].level = level.get<int>();
+                mine[guid].level = whole<std::int32_t>(level);
             }
         }
         fighters_ = std::move(fighters);

@@ -75,10 +75,10 @@ const platform::JsonValue& listAt(const platform::JsonValue& o, const char* key)
 }
 
 int intAt(const platform::JsonValue& list, std::size_t i, int fallback = 0) {
-    return list.is_array() && i < list.size() && list[i].is_number_integer() ? list[i].get<int>() : fallback;
+    return list.is_array() && i < list.size() && list[i].is_number_integer() ? whole<std::int32_t>(list[i]) : fallback;
 }
 
-int levelOf(const platform::JsonValue& pet) { return pet.value("level", 1); }
+int levelOf(const platform::JsonValue& pet) { return valueOr(pet, "level", 1); }
 
 class PetAnswerSet : public AnswerSet {
 public:
@@ -233,17 +233,17 @@ public:
             House h;
             for (std::size_t i = 0; i < kCells; ++i) {
                 const auto& c = e["cells"][i];
-                h.cells[i] = {std::clamp(c.value("level", 1), 1, kMaxCellLevel), c.value("open", false),
-                              c.value("cdTime", std::int64_t{0})};
+                h.cells[i] = {std::clamp(valueOr(c, "level", 1), 1, kMaxCellLevel), c.value("open", false),
+                              valueOr(c, "cdTime", std::int64_t{0})};
             }
-            h.conType = std::clamp(e.value("conType", 1), 1, kTopType);
-            h.freshCount = std::max(0, e.value("freshCount", 0));
+            h.conType = std::clamp(valueOr(e, "conType", 1), 1, kTopType);
+            h.freshCount = std::max(0, valueOr(e, "freshCount", 0));
             h.isFirst = e.value("isFirst", true);
-            h.times = std::max(0, e.value("times", 0));
+            h.times = std::max(0, valueOr(e, "times", 0));
             for (const auto& p : listAt(e, "team")) h.team.push_back(p);
             for (const auto& p : listAt(e, "bag")) h.bag.push_back(p);
             if (e.contains("items") && e["items"].is_object())
-                for (const auto& [id, n] : e["items"].items()) h.items[std::stoi(id)] = n.get<int>();
+                for (const auto& [id, n] : e["items"].items()) h.items[std::stoi(id)] = whole<std::int32_t>(n);
             houses[account] = std::move(h);
         }
         houses_ = std::move(houses);
@@ -263,7 +263,7 @@ private:
             const bool getSkill = in.i8() != 0;
             const int pos = in.i32();
             if (!pet) return refuse(r, kRefused, "lock items for " + printable(guid));
-            const int locks = pet->value("lockNum", 0);
+            const int locks = valueOr(*pet, "lockNum", 0);
             const int missing = std::max(0, (getSkill ? locks : locks + 1) - h.items[kLockItem]);
             if (missing > 0) {
                 if (!payGold(r, 10 * missing)) return true;
@@ -288,13 +288,13 @@ private:
             int otherReel = -1;
             platform::JsonValue* material = find(h, other, otherReel);
             if (!pet || !material || guid == other || otherReel >= 0 ||
-                (*pet).value("id", 0) != (*material).value("id", 0) || levelOf(*pet) != levelOf(*material) ||
+                valueOr((*pet), "id", 0) != valueOr((*material), "id", 0) || levelOf(*pet) != levelOf(*material) ||
                 levelOf(*pet) >= kMaxPetLevel)
                 return refuse(r, kRefused, "compose " + printable(guid) + " with " + printable(other));
             if (!payCoins(r, intAt(listAt(rules_, "compose"), static_cast<std::size_t>(levelOf(*pet) - 1))))
                 return true;
             (*pet)["level"] = levelOf(*pet) + 1;
-            const int pos = (*material).value("pos", 0);
+            const int pos = valueOr((*material), "pos", 0);
             const std::string keep = (*pet).value("guid", std::string());
             std::erase_if(h.bag, [&](const platform::JsonValue& p) { return p.value("guid", std::string()) == other; });
             auto b = answerBody();
@@ -312,7 +312,7 @@ private:
             const int gold = intAt(listAt(rules_, "transformGold"), static_cast<std::size_t>(levelOf(*pet) - 1));
             if (gold > 0 ? !payGold(r, gold) : !payCoins(r, 1000 + 50 * h.times)) return true;
             const auto& species = listAt(rules_, "species");
-            const int from = (*pet).value("id", 0);
+            const int from = valueOr((*pet), "id", 0);
             int to = from;
             for (int tries = 0; tries < 8 && to == from && !species.empty(); ++tries)
                 to = intAt(species, next() % species.size(), from);
@@ -330,7 +330,7 @@ private:
     }
 
     bool learn(Request& r, House& h, platform::JsonValue& pet, int reel) {
-        const int locks = pet.value("lockNum", 0);
+        const int locks = valueOr(pet, "lockNum", 0);
         const int cost =
             h.isFirst ? 100 : intAt(listAt(rules_, "understand"), static_cast<std::size_t>(levelOf(pet) - 1));
         if (h.items[kLockItem] < locks) return refuse(r, kItemShort, "learn: lock items short");
@@ -341,7 +341,7 @@ private:
         auto& cells = pet["cells"];
         bool filled = false;
         for (auto& c : cells)
-            if (c.value("open", false) && c.value("skillid", 0) == 0 && !pool.empty()) {
+            if (c.value("open", false) && valueOr(c, "skillid", 0) == 0 && !pool.empty()) {
                 c["skillid"] = intAt(pool, next() % pool.size());
                 filled = true;
                 break;
@@ -360,12 +360,12 @@ private:
     bool lock(Request& r, House& h, platform::JsonValue& pet, int reel, int pos, bool on) {
         auto& cells = pet["cells"];
         for (auto& c : cells) {
-            if (c.value("pos", -1) != pos) continue;
-            if (c.value("skillid", 0) == 0 || c.value("lock", false) == on) break;
-            if (on && h.items[kLockItem] < pet.value("lockNum", 0) + 1)
+            if (valueOr(c, "pos", -1) != pos) continue;
+            if (valueOr(c, "skillid", 0) == 0 || c.value("lock", false) == on) break;
+            if (on && h.items[kLockItem] < valueOr(pet, "lockNum", 0) + 1)
                 return refuse(r, kItemShort, "lock: items short");
             c["lock"] = on;
-            pet["lockNum"] = std::max(0, pet.value("lockNum", 0) + (on ? 1 : -1));
+            pet["lockNum"] = std::max(0, valueOr(pet, "lockNum", 0) + (on ? 1 : -1));
             log(r, std::string("pet skill ") + std::to_string(pos) + (on ? " locked" : " unlocked"));
             pushPet(r, h, pet, reel);
             return true;
@@ -507,7 +507,7 @@ private:
         for (const auto& p : listAt(a, "team")) h.team.push_back(p);
         for (const auto& p : listAt(a, "bag")) h.bag.push_back(p);
         if (a.contains("items") && a["items"].is_object())
-            for (const auto& [id, n] : a["items"].items()) h.items[std::stoi(id)] = n.get<int>();
+            for (const auto& [id, n] : a["items"].items()) h.items[std::stoi(id)] = whole<std::int32_t>(n);
         const int opened = std::clamp(sectionInt(a, "opened", 1, "pet"), 0, kCells);
         for (int i = 0; i < opened; ++i) h.cells[i].open = true;
         const auto& levels = listAt(a, "levels");

@@ -15,6 +15,7 @@
 
 #include "platform/bytes/ByteArray.h"
 #include "platform/core/Error.h"
+#include "tools/devserver/AnswerKit.h"
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/Printable.h"
 #include "tools/recordbuilder/RecordBuilder.h"
@@ -36,7 +37,7 @@ int numberOf(const platform::JsonValue& v, const char* key) {
     if (!v.contains(key)) return 0;
     if (!v[key].is_number_integer())
         throw platform::FormatError(std::string("scenario: playerView.") + key + " is not a number");
-    return v[key].get<int>();
+    return whole<std::int32_t>(v[key]);
 }
 
 const platform::JsonValue& listOf(const platform::JsonValue& v, const char* key) {

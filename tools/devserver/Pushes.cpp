@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Error.h"
+#include "tools/devserver/AnswerKit.h"
 #include "tools/devserver/Wire.h"
 
 namespace devserver {
@@ -24,11 +25,11 @@ void schedulePushes(platform::EventLoop& loop, const platform::JsonValue& scenar
         if (!p.is_object() || !p.contains("afterMs") || !p["afterMs"].is_number() || !p.contains("frames") ||
             !p["frames"].is_array())
             throw platform::FormatError("a push is {\"afterMs\": n, \"frames\": [...]}");
-        Push push{std::max(0.0, p["afterMs"].get<double>()), {}};
+        Push push{std::max(0.0, number(p["afterMs"], "afterMs")), {}};
         for (const auto& f : p["frames"]) {
             const bool compress = f.contains("compress") && f["compress"].get<bool>();
             push.frames.push_back(buildFrame(
-                f.at("cmd").get<int>(),
+                whole<std::int32_t>(f.at("cmd"), "cmd"),
                 buildBody(f.contains("fields") ? f["fields"] : platform::JsonValue::array(), vars), compress));
         }
         planned.push_back(std::move(push));

@@ -5,6 +5,7 @@
 
 #include "platform/bytes/ByteArray.h"
 #include "platform/core/Error.h"
+#include "tools/devserver/AnswerKit.h"
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/Printable.h"
 #include "tools/recordbuilder/RecordBuilder.h"
@@ -53,9 +54,9 @@ RoleAnswerSet::RoleAnswerSet(DevServer& server) : server_(server) {
     if (!roles.contains("levels")) return;
     if (!roles["levels"].is_array()) throw platform::FormatError("scenario: roles.levels is not a list of numbers");
     for (const auto& exp : roles["levels"]) {
-        if (!exp.is_number_integer() || exp.get<std::int64_t>() <= 0)
+        if (!exp.is_number_integer() || whole<std::int64_t>(exp) <= 0)
             throw platform::FormatError("scenario: roles.levels holds a value that is not a positive whole number");
-        levels_.push_back(exp.get<std::int64_t>());
+        levels_.push_back(whole<std::int64_t>(exp));
     }
 }
 
@@ -110,19 +111,20 @@ const RoleAnswerSet::Values& RoleAnswerSet::values(const std::string& account) {
     if (it != values_.end()) return it->second;
     Values v;
     if (const auto p = scripted(account); p.is_object()) {
-        v.copper = p["silver"].get<std::int64_t>();
-        v.gold = p["gold"].get<std::int64_t>();
-        v.exp = p["exp"].get<std::int64_t>();
-        v.maxExp = p["maxExp"].get<std::int64_t>();
-        v.level = p["level"].get<int>();
-        v.vigour = p["vigour"].get<int>();
-        v.maxVigour = p["maxVigour"].get<int>();
-        if (p.contains("friendPt")) v.friendPt = p["friendPt"].get<std::int64_t>();
-        if (p.contains("soul")) v.soul = p["soul"].get<std::int64_t>();
-        if (p.contains("muyehuiji")) v.emblems = p["muyehuiji"].get<std::int64_t>();
-        if (p.contains("petChakela")) v.chakra = p["petChakela"].get<std::int64_t>();
-        if (p.contains("medal")) v.medals = p["medal"].get<std::int64_t>();
-        if (p.contains("teamDuplicateScore")) v.teamScore = p["teamDuplicateScore"].get<std::int64_t>();
+        v.copper = whole<std::int64_t>(p["silver"], "silver");
+        v.gold = whole<std::int64_t>(p["gold"], "gold");
+        v.exp = whole<std::int64_t>(p["exp"], "exp");
+        v.maxExp = whole<std::int64_t>(p["maxExp"], "maxExp");
+        v.level = whole<std::int32_t>(p["level"], "level");
+        v.vigour = whole<std::int32_t>(p["vigour"], "vigour");
+        v.maxVigour = whole<std::int32_t>(p["maxVigour"], "maxVigour");
+        if (p.contains("friendPt")) v.friendPt = whole<std::int64_t>(p["friendPt"], "friendPt");
+        if (p.contains("soul")) v.soul = whole<std::int64_t>(p["soul"], "soul");
+        if (p.contains("muyehuiji")) v.emblems = whole<std::int64_t>(p["muyehuiji"], "muyehuiji");
+        if (p.contains("petChakela")) v.chakra = whole<std::int64_t>(p["petChakela"], "petChakela");
+        if (p.contains("medal")) v.medals = whole<std::int64_t>(p["medal"], "medal");
+        if (p.contains("teamDuplicateScore"))
+            v.teamScore = whole<std::int64_t>(p["teamDuplicateScore"], "teamDuplicateScore");
     }
     return values_.emplace(account, v).first->second;
 }
@@ -204,7 +206,8 @@ void RoleAnswerSet::pushValues(Connection& connection, const std::string& accoun
 
 int RoleAnswerSet::vipLevel(const std::string& account) const {
     const auto p = scripted(account);
-    return p.is_object() && p.contains("vip") && p["vip"].is_number_integer() ? p["vip"].get<int>() : 0;
+    return p.is_object() && p.contains("vip") && p["vip"].is_number_integer() ? whole<std::int32_t>(p["vip"], "vip")
+                                                                              : 0;
 }
 
 Bytes RoleAnswerSet::property(const std::string& account) {
@@ -262,7 +265,7 @@ void RoleAnswerSet::earnAll(const std::string& account, const platform::JsonValu
         if (!entry.is_object() || !entry.contains("id") || !entry.contains("amount") || entry.contains("item"))
             continue;
         if (!entry["id"].is_number_integer() || !entry["amount"].is_number_integer()) continue;
-        earn(account, entry["id"].get<int>(), entry["amount"].get<std::int64_t>());
+        earn(account, whole<std::int32_t>(entry["id"], "id"), whole<std::int64_t>(entry["amount"], "amount"));
     }
 }
 
@@ -309,37 +312,37 @@ void RoleAnswerSet::restore(const platform::JsonValue& saved) {
     for (const auto& [account, e] : saved.items()) {
         if (!e.is_object()) throw platform::FormatError("roles of " + printable(account) + ": not a record");
         Values v;
-        v.copper = e.at("copper").get<std::int64_t>();
-        v.gold = e.at("gold").get<std::int64_t>();
-        v.exp = e.at("exp").get<std::int64_t>();
-        v.maxExp = e.at("maxExp").get<std::int64_t>();
-        v.level = e.at("level").get<int>();
-        v.vigour = e.at("vigour").get<int>();
-        v.maxVigour = e.at("maxVigour").get<int>();
+        v.copper = whole<std::int64_t>(e.at("copper"), "copper");
+        v.gold = whole<std::int64_t>(e.at("gold"), "gold");
+        v.exp = whole<std::int64_t>(e.at("exp"), "exp");
+        v.maxExp = whole<std::int64_t>(e.at("maxExp"), "maxExp");
+        v.level = whole<std::int32_t>(e.at("level"), "level");
+        v.vigour = whole<std::int32_t>(e.at("vigour"), "vigour");
+        v.maxVigour = whole<std::int32_t>(e.at("maxVigour"), "maxVigour");
         // Files written before the points were kept have none: the scripted ones stand.
         const auto p = scripted(account);
         for (auto [key, into] : {std::pair{"friendPt", &v.friendPt}, std::pair{"soul", &v.soul}}) {
             if (e.contains(key))
-                *into = e.at(key).get<std::int64_t>();
+                *into = whole<std::int64_t>(e.at(key));
             else if (p.is_object() && p.contains(key))
-                *into = p[key].get<std::int64_t>();
+                *into = whole<std::int64_t>(p[key]);
         }
         if (e.contains("emblems"))
-            v.emblems = e.at("emblems").get<std::int64_t>();
+            v.emblems = whole<std::int64_t>(e.at("emblems"), "emblems");
         else if (p.is_object() && p.contains("muyehuiji"))
-            v.emblems = p["muyehuiji"].get<std::int64_t>();
+            v.emblems = whole<std::int64_t>(p["muyehuiji"], "muyehuiji");
         if (e.contains("chakra"))
-            v.chakra = e.at("chakra").get<std::int64_t>();
+            v.chakra = whole<std::int64_t>(e.at("chakra"), "chakra");
         else if (p.is_object() && p.contains("petChakela"))
-            v.chakra = p["petChakela"].get<std::int64_t>();
+            v.chakra = whole<std::int64_t>(p["petChakela"], "petChakela");
         if (e.contains("medals"))
-            v.medals = e.at("medals").get<std::int64_t>();
+            v.medals = whole<std::int64_t>(e.at("medals"), "medals");
         else if (p.is_object() && p.contains("medal"))
-            v.medals = p["medal"].get<std::int64_t>();
+            v.medals = whole<std::int64_t>(p["medal"], "medal");
         if (e.contains("teamScore"))
-            v.teamScore = e.at("teamScore").get<std::int64_t>();
+            v.teamScore = whole<std::int64_t>(e.at("teamScore"), "teamScore");
         else if (p.is_object() && p.contains("teamDuplicateScore"))
-            v.teamScore = p["teamDuplicateScore"].get<std::int64_t>();
+            v.teamScore = whole<std::int64_t>(p["teamDuplicateScore"], "teamDuplicateScore");
         values[account] = v;
     }
     values_ = std::move(values);

@@ -49,7 +49,7 @@ struct Bag {
 };
 
 // What wearing an item adds to the fighter's attack.
-int bonusOf(const platform::JsonValue& item) { return 20 + 5 * item.value("strengthLevel", 0); }
+int bonusOf(const platform::JsonValue& item) { return 20 + 5 * valueOr(item, "strengthLevel", 0); }
 
 // A team slot's worn items by gear place ({"0": item, ...}), whichever form the scenario wrote.
 platform::JsonValue& equipsOf(platform::JsonValue& slot) {
@@ -66,10 +66,12 @@ platform::JsonValue& equipsOf(platform::JsonValue& slot) {
 void addAttack(platform::JsonValue& slot, int delta) {
     if (!slot.contains("fighter") || !slot["fighter"].is_object()) return;
     auto& f = slot["fighter"];
-    f["minattack"] = std::max(0, f.value("minattack", 0) + delta);
+    f["minattack"] = std::max(0, valueOr(f, "minattack", 0) + delta);
 }
 
-int posOf(const platform::JsonValue& item) { return item.contains("pos") ? item["pos"].get<int>() : -1; }
+int posOf(const platform::JsonValue& item) {
+    return item.contains("pos") ? whole<std::int32_t>(item["pos"], "pos") : -1;
+}
 std::string guidOf(const platform::JsonValue& item) {
     return item.contains("guid") ? item["guid"].get<std::string>() : std::string();
 }
@@ -82,7 +84,7 @@ public:
         const auto& section = scenario["roleBag"];
         if (!section.is_object() || !section.contains("size") || !section["size"].is_number_integer())
             throw platform::FormatError("scenario: roleBag.size is not a number");
-        start_.size = std::clamp(section["size"].get<int>(), 0, MAX_BAG);
+        start_.size = std::clamp(whole<std::int32_t>(section["size"], "size"), 0, MAX_BAG);
         if (section.contains("items")) {
             if (!section["items"].is_array()) throw platform::FormatError("scenario: roleBag.items is not a list");
             for (const auto& item : section["items"]) {
@@ -118,7 +120,7 @@ public:
             std::stable_sort(bag.items.begin(), bag.items.end(), [](const auto& a, const auto& b) {
                 const int ka = recordbuilder::kindOf(a), kb = recordbuilder::kindOf(b);
                 if (ka != kb) return ka < kb;
-                return a.value("id", 0) < b.value("id", 0);
+                return valueOr(a, "id", 0) < valueOr(b, "id", 0);
             });
             for (std::size_t i = 0; i < bag.items.size(); ++i) bag.items[i]["pos"] = static_cast<int>(i);
             std::cout << "devserver: bag sorted" << std::endl;
@@ -166,7 +168,7 @@ public:
             const auto placed = place(bag, item);
             if (!placed) {
                 std::cout << "devserver: the bag of " << printable(account) << " has no room for item "
-                          << item.value("id", 0) << "; left out" << std::endl;
+                          << valueOr(item, "id", 0) << "; left out" << std::endl;
                 continue;
             }
             if (placed->stacked)
@@ -182,7 +184,7 @@ public:
         if (!enabled_) return 0;
         int n = 0;
         for (const auto& item : bagOf(account).items)
-            if (item.value("id", 0) == id) n += item.value("stack", 1);
+            if (valueOr(item, "id", 0) == id) n += valueOr(item, "stack", 1);
         return n;
     }
 
@@ -192,13 +194,13 @@ public:
         auto& items = bagOf(account).items;
         std::vector<std::size_t> order;
         for (std::size_t i = 0; i < items.size(); ++i)
-            if (items[i].value("id", 0) == id) order.push_back(i);
+            if (valueOr(items[i], "id", 0) == id) order.push_back(i);
         std::sort(order.begin(), order.end(), [&items](auto a, auto b) { return posOf(items[a]) < posOf(items[b]); });
         std::vector<std::size_t> emptied;
         for (const std::size_t i : order) {
             if (n == 0) break;
             auto& item = items[i];
-            const int stack = item.value("stack", 1), used = std::min(stack, n);
+            const int stack = valueOr(item, "stack", 1), used = std::min(stack, n);
             n -= used;
             if (used < stack) {
                 item["stack"] = stack - used;
@@ -231,7 +233,7 @@ public:
             if (!e.is_object() || !e.contains("items") || !e["items"].is_array())
                 throw platform::FormatError("roleBag of " + printable(account) + ": not a bag");
             Bag bag;
-            bag.size = std::clamp(e.at("size").get<int>(), 0, MAX_BAG);
+            bag.size = std::clamp(whole<std::int32_t>(e.at("size"), "size"), 0, MAX_BAG);
             for (const auto& item : e["items"]) {
                 if (!item.is_object() || !item.contains("pos") || !item["pos"].is_number_integer())
                     throw platform::FormatError("roleBag of " + printable(account) + ": an item without its place");
@@ -239,7 +241,7 @@ public:
             }
             if (e.contains("bonds"))
                 for (const auto& bond : e.at("bonds")) bag.bonds.push_back(bond);
-            bag.given = e.value("given", 0);
+            bag.given = valueOr(e, "given", 0);
             bags[account] = std::move(bag);
         }
         bags_ = std::move(bags);
@@ -258,13 +260,13 @@ private:
     };
     // Puts `item` into `bag` (see give); nothing when there is no room.
     static std::optional<Placed> place(Bag& bag, platform::JsonValue item) {
-        const int id = item.value("id", 0);
-        int stack = std::max(1, item.value("stack", 1));
-        const int maxStack = std::max(1, item.value("maxStack", 1));
+        const int id = valueOr(item, "id", 0);
+        int stack = std::max(1, valueOr(item, "stack", 1));
+        const int maxStack = std::max(1, valueOr(item, "maxStack", 1));
         for (std::size_t i = 0; i < bag.items.size() && maxStack > 1; ++i) {
             auto& held = bag.items[i];
-            const int has = held.value("stack", 1);
-            if (held.value("id", 0) != id || recordbuilder::kindOf(held) != recordbuilder::kindOf(item) ||
+            const int has = valueOr(held, "stack", 1);
+            if (valueOr(held, "id", 0) != id || recordbuilder::kindOf(held) != recordbuilder::kindOf(item) ||
                 has + stack > maxStack)
                 continue;
             held["stack"] = has + stack;
@@ -438,8 +440,8 @@ private:
         b.setEndian(platform::Endian::Little);
         b.writeInt(static_cast<std::int32_t>(bag.bonds.size()));
         for (const auto& bond : bag.bonds) {
-            b.writeInt(bond.value("pos", 0));
-            b.writeInt(bond.value("limitLv", 0));
+            b.writeInt(valueOr(bond, "pos", 0));
+            b.writeInt(valueOr(bond, "limitLv", 0));
             const bool has = bond.contains("card");
             b.writeByte(has ? 1 : 0);
             if (has) recordbuilder::writeItem(b, bond["card"]);

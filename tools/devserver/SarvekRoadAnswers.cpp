@@ -114,7 +114,7 @@ private:
         std::vector<std::int32_t> out;
         if (o.contains(key) && o[key].is_array())
             for (const auto& v : o[key])
-                if (v.is_number_integer()) out.push_back(v.get<std::int32_t>());
+                if (v.is_number_integer()) out.push_back(whole<std::int32_t>(v));
         return out;
     }
     platform::JsonValue list(const char* key) const {
@@ -232,7 +232,7 @@ private:
         for (const Bytes& frame : battle->frames) r.connection.send(frame);
         if (battle->refused) return;
         const bool won = battle->award.is_object() && battle->award.contains("stars") &&
-                         battle->award["stars"].is_number() && battle->award["stars"].get<int>() > 0;
+                         battle->award["stars"].is_number() && whole<std::int32_t>(battle->award["stars"], "stars") > 0;
         auto& guards = guardHps(road, id);
         const auto team = list("team");
         if (won) {

@@ -39,7 +39,7 @@ void writePrivileges(platform::ByteArray& out, const platform::JsonValue& vip) {
             continue;
         }
         const char* key = i == 18 ? "giveVigourTime" : i == 19 ? "reciveVigourTime" : nullptr;
-        out.writeInt(key && vip.contains(key) && vip[key].is_number_integer() ? vip[key].get<std::int32_t>() : 0);
+        out.writeInt(key && vip.contains(key) && vip[key].is_number_integer() ? whole<std::int32_t>(vip[key]) : 0);
     }
 }
 
@@ -159,7 +159,7 @@ public:
             if (!a.is_object()) throw platform::FormatError("state: shop." + account + " is not an object");
             for (const auto& [key, n] : a.items()) {
                 if (!n.is_number_integer()) throw platform::FormatError("state: shop purchases are not counts");
-                bought_[account][key] = n.get<std::int32_t>();
+                bought_[account][key] = whole<std::int32_t>(n);
             }
         }
     }
@@ -241,7 +241,7 @@ private:
             return;
         }
         for (const auto& f : section_["codes"][code])
-            r.connection.send(buildFrame(f["cmd"].get<int>(),
+            r.connection.send(buildFrame(whole<std::int32_t>(f["cmd"], "cmd"),
                                          buildBody(f["fields"], [](std::string_view) { return std::string(); })));
     }
 
@@ -277,7 +277,7 @@ private:
             const std::string product = accounts.productOfOrder(order);
             const auto& gold = recharge().contains("gold") ? recharge()["gold"] : platform::JsonValue::object();
             const std::int64_t amount =
-                gold.contains(product) && gold[product].is_number_integer() ? gold[product].get<std::int64_t>() : 0;
+                gold.contains(product) && gold[product].is_number_integer() ? whole<std::int64_t>(gold[product]) : 0;
             roles->addGold(r.account, amount);
             std::cout << "devserver: " << printable(r.account) << " credited " << amount << " gold for order "
                       << printable(order) << std::endl;
@@ -298,7 +298,7 @@ private:
         std::int32_t exp = intOf(vip, "exp"), maxExp = intOf(vip, "maxExp", 100);
         if (vip.is_object() && vip.contains("upExp") && vip["upExp"].is_array() && !vip["upExp"].empty()) {
             const auto& up = vip["upExp"];
-            const auto step = [&](std::size_t i) { return up[i].is_number_integer() ? up[i].get<std::int32_t>() : 0; };
+            const auto step = [&](std::size_t i) { return up[i].is_number_integer() ? whole<std::int32_t>(up[i]) : 0; };
             const auto at = std::min(static_cast<std::size_t>(std::max(level, 0)), up.size() - 1);
             maxExp = step(at);
             if (maxExp > 0) {

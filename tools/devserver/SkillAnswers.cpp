@@ -47,7 +47,7 @@ std::vector<Triple> triples(const platform::JsonValue& list, const char* what) {
         if (!t.is_array() || t.size() != 3 || !t[0].is_number_integer() || !t[1].is_number_integer() ||
             !t[2].is_number_integer())
             throw platform::FormatError(std::string("skill: an entry of ") + what + " is not three whole numbers");
-        out.push_back({t[0].get<std::int32_t>(), t[1].get<std::int32_t>(), t[2].get<std::int32_t>()});
+        out.push_back({whole<std::int32_t>(t[0]), whole<std::int32_t>(t[1]), whole<std::int32_t>(t[2])});
     }
     return out;
 }
@@ -66,7 +66,7 @@ Role roleFrom(const platform::JsonValue& slots) {
         TeamSlot t;
         t.skills = triples(s.contains("skills") ? s["skills"] : platform::JsonValue(), "skills");
         t.slots = triples(s.contains("slots") ? s["slots"] : platform::JsonValue(), "slots");
-        t.needMoney = s.value("needMoney", 0);
+        t.needMoney = valueOr(s, "needMoney", 0);
         role.push_back(std::move(t));
     }
     return role;

@@ -53,7 +53,7 @@ constexpr std::size_t kMaxLocks = 3;
 constexpr int kBox = 4361, kNoCopper = 4, kNoGold = 5, kNoStones = 7605, kAtLimit = 7606, kRefused = 2;
 
 double numberOf(const platform::JsonValue& o, const char* key, double fallback) {
-    return o.is_object() && o.contains(key) && o[key].is_number() ? o[key].get<double>() : fallback;
+    return o.is_object() && o.contains(key) && o[key].is_number() ? number(o[key]) : fallback;
 }
 
 struct Forge {
@@ -99,7 +99,7 @@ public:
                 return true;
             }
             if (level(*equip) >= limit) return refuse(r, kAtLimit, 4479);
-            if (!roles || !roles->spend(r.account, equip->value("strengthMoney", 0), 0))
+            if (!roles || !roles->spend(r.account, valueOr(*equip, "strengthMoney", 0), 0))
                 return refuse(r, kNoCopper, 4479);
             strengthen(*equip, level(*equip) + 1);
             std::cout << "devserver: forge strengthen " << guid << " -> level " << level(*equip) << std::endl;
@@ -174,10 +174,10 @@ public:
             for (const auto& props : rolls) {
                 b.writeInt(static_cast<std::int32_t>(props.size()));
                 for (const auto& p : props) {
-                    b.writeInt(p.value("type", 0));
+                    b.writeInt(valueOr(p, "type", 0));
                     b.writeFloat(numberOf(p, "value", 0));
-                    b.writeInt(p.value("count", 0));
-                    b.writeInt(p.value("nextCount", 0));
+                    b.writeInt(valueOr(p, "count", 0));
+                    b.writeInt(valueOr(p, "nextCount", 0));
                 }
             }
             forge.batch[guid] = std::move(rolls);
@@ -271,7 +271,7 @@ private:
         return forge;
     }
 
-    static int level(const platform::JsonValue& equip) { return equip.value("strengthLevel", 0); }
+    static int level(const platform::JsonValue& equip) { return valueOr(equip, "strengthLevel", 0); }
 
     // The equipment the forge keeps for the role, else the bag's record of
     // it, else the record of a team slot that wears it.
@@ -290,25 +290,25 @@ private:
     std::int64_t stepsMoney(const platform::JsonValue& equip, int to) const {
         const std::int64_t step = static_cast<std::int64_t>(numberOf(section_, "stepMoney", 300));
         std::int64_t money = 0;
-        for (int k = 0; k < to - level(equip); ++k) money += equip.value("strengthMoney", 0) + k * step;
+        for (int k = 0; k < to - level(equip); ++k) money += valueOr(equip, "strengthMoney", 0) + k * step;
         return money;
     }
 
     static int held(const std::vector<platform::JsonValue>& bag, int id) {
         int n = 0;
         for (const auto& item : bag)
-            if (item.value("id", 0) == id && recordbuilder::kindOf(item) != 1) n += item.value("stack", 1);
+            if (valueOr(item, "id", 0) == id && recordbuilder::kindOf(item) != 1) n += valueOr(item, "stack", 1);
         return n;
     }
     // Takes `count` of the item `id` from the bag's stacks: 4404 for a stack
     // left smaller, 4405 for one used up.
     static void takeStones(Request& r, std::vector<platform::JsonValue>& bag, int id, int count) {
         for (auto it = bag.begin(); count > 0 && it != bag.end();) {
-            if (it->value("id", 0) != id || recordbuilder::kindOf(*it) == 1) {
+            if (valueOr(*it, "id", 0) != id || recordbuilder::kindOf(*it) == 1) {
                 ++it;
                 continue;
             }
-            const int stack = it->value("stack", 1), used = std::min(stack, count);
+            const int stack = valueOr(*it, "stack", 1), used = std::min(stack, count);
             count -= used;
             if (used < stack) {
                 (*it)["stack"] = stack - used;
@@ -318,7 +318,7 @@ private:
             }
             auto out = answerBody();
             out.writeInt(0);
-            out.writeInt(it->value("pos", 0));
+            out.writeInt(valueOr(*it, "pos", 0));
             send(r, 4405, out.bytes());
             it = bag.erase(it);
         }
@@ -341,12 +341,12 @@ private:
     RefineCost refineCost(const platform::JsonValue& equip, std::size_t locks, int rolls) const {
         const auto& refine = section_.contains("refine") ? section_["refine"] : platform::JsonValue::object();
         RefineCost cost;
-        cost.gold = static_cast<std::int64_t>(locks) * refine.value("lockGold", 10) * rolls;
+        cost.gold = static_cast<std::int64_t>(locks) * valueOr(refine, "lockGold", 10) * rolls;
         const int props = equip.contains("randprops") ? static_cast<int>(equip["randprops"].size()) : 0;
-        cost.stone = refine.value("stone", 0);
+        cost.stone = valueOr(refine, "stone", 0);
         if (props > 0 && refine.contains("stones") && refine["stones"].is_array() &&
             static_cast<std::size_t>(props) <= refine["stones"].size())
-            cost.stones = refine["stones"][static_cast<std::size_t>(props - 1)].get<int>() * rolls;
+            cost.stones = whole<std::int32_t>(refine["stones"][static_cast<std::size_t>(props - 1)], "stones") * rolls;
         return cost;
     }
     // Takes the cost from the role (stones from the bag, gold from the
@@ -367,7 +367,7 @@ private:
         const int steps = to - level(equip);
         equip["strengthLevel"] = to;
         equip["strengthMoney"] =
-            equip.value("strengthMoney", 0) + steps * static_cast<int>(numberOf(section_, "stepMoney", 300));
+            valueOr(equip, "strengthMoney", 0) + steps * static_cast<int>(numberOf(section_, "stepMoney", 300));
         platform::JsonValue strength = equip.contains("strength") ? equip["strength"] : platform::JsonValue::object();
         strength["attack"] = numberOf(strength, "attack", 0) + steps * numberOf(section_, "stepAttack", 2.5);
         strength["hp"] = static_cast<int>(numberOf(strength, "hp", 0) + steps * numberOf(section_, "stepHp", 20));
@@ -394,14 +394,17 @@ private:
         const auto& props = equip.contains("randprops") ? equip["randprops"] : platform::JsonValue::array();
         const auto& pool = section_["pool"];
         for (const auto& p : props) {
-            if (std::find(locked.begin(), locked.end(), p.value("type", 0)) != locked.end()) {
+            if (std::find(locked.begin(), locked.end(), valueOr(p, "type", 0)) != locked.end()) {
                 out.push_back(p);
                 continue;
             }
             const auto& kind = pool[next() % pool.size()];
             const int grade = 1 + static_cast<int>(next() % 4);
             const double value = std::round(numberOf(kind, "step", 1) * grade * 10000) / 10000;
-            out.push_back({{"type", kind["type"].get<int>()}, {"value", value}, {"count", grade}, {"nextCount", 0}});
+            out.push_back({{"type", whole<std::int32_t>(kind["type"], "type")},
+                           {"value", value},
+                           {"count", grade},
+                           {"nextCount", 0}});
         }
         return out;
     }

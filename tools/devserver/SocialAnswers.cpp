@@ -32,6 +32,7 @@
 #include "platform/core/Error.h"
 #include "platform/loop/RunClock.h"
 #include "tools/devserver/AccountScenario.h"
+#include "tools/devserver/AnswerKit.h"
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/Printable.h"
 
@@ -185,14 +186,14 @@ public:
                 mails.clear();
                 for (const auto& e : saved.at("mails")) {
                     Mail m;
-                    m.id = e.at("id").get<std::int32_t>();
-                    m.type = e.value("type", 0);
-                    m.state = e.value("state", 0);
+                    m.id = whole<std::int32_t>(e.at("id"), "id");
+                    m.type = valueOr(e, "type", 0);
+                    m.state = valueOr(e, "state", 0);
                     m.title = e.value("title", std::string());
                     m.name = e.value("name", std::string());
                     m.content = e.value("content", std::string());
-                    m.sendTime = e.value("sendTime", 0u);
-                    m.silver = e.value("silver", 0);
+                    m.sendTime = valueOr(e, "sendTime", 0u);
+                    m.silver = valueOr(e, "silver", 0);
                     m.inbox = e.value("inbox", true);
                     mails.push_back(std::move(m));
                 }
@@ -200,7 +201,7 @@ public:
             if (saved.contains("lines")) {
                 lines.clear();
                 for (const auto& e : saved.at("lines"))
-                    lines.push_back({e.value("channel", 1), e.value("guid", std::string()),
+                    lines.push_back({valueOr(e, "channel", 1), e.value("guid", std::string()),
                                      e.value("from", std::string()), e.value("message", std::string())});
                 while (lines.size() > kKeptLines) lines.pop_front();
             }
@@ -211,7 +212,7 @@ public:
         }
         mails_ = std::move(mails);
         lines_ = std::move(lines);
-        std::int32_t next = saved.value("nextMail", nextMail_);
+        std::int32_t next = valueOr(saved, "nextMail", nextMail_);
         for (const Mail& m : mails_) next = std::max(next, m.id + 1);
         nextMail_ = next;
     }
@@ -390,7 +391,7 @@ private:
         if (!o.contains(key)) return 0;
         if (!o[key].is_number_integer())
             throw platform::FormatError(std::string("scenario: social.") + key + " is not a number");
-        return o[key].get<std::int32_t>();
+        return whole<std::int32_t>(o[key]);
     }
     static std::string text(const platform::JsonValue& o, const char* key) {
         if (!o.contains(key)) return {};

@@ -74,15 +74,22 @@ void StandInState::putAside(const std::string& why) {
     written_.clear();
 }
 
-void StandInState::save(const platform::JsonValue& doc) {
+bool StandInState::save(const platform::JsonValue& doc) {
     std::string text = platform::Json::dump(doc);
-    if (text == written_) return;
+    if (text == written_) return true;
     try {
         platform::Storage(file_.parent_path()).writeText(file_.filename().string(), text, true);
         written_ = std::move(text);
+        return true;
     } catch (const std::exception& e) {
-        std::cout << "devserver: the state could not be saved to " << file_.string() << ": " << e.what() << std::endl;
+        std::cout << "devserver: the state could not be saved to " << file_.string() << ": " << e.what()
+                  << "; what the request changed is undone and it is not answered" << std::endl;
+        return false;
     }
+}
+
+platform::JsonValue StandInState::written() const {
+    return written_.empty() ? platform::JsonValue::object() : platform::Json::parse(written_);
 }
 
 }  // namespace devserver

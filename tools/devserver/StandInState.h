@@ -32,10 +32,12 @@ public:
     // Puts a file whose content could not be used aside ("<file>.bad"),
     // saying why in one line.
     void putAside(const std::string& why);
-    // Writes `doc` when it differs from what the file holds. A failure is
-    // reported in one line; the stand-in goes on and tries again at the next
-    // change.
-    void save(const platform::JsonValue& doc);
+    // Writes `doc` when it differs from what the file holds; whether the file
+    // now holds it. A failure is reported in one line.
+    bool save(const platform::JsonValue& doc);
+    // What the file holds, as far as we know (an empty object before the
+    // first save of a new file).
+    platform::JsonValue written() const;
 
 private:
     void clearLeftovers();

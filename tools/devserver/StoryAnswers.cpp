@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "platform/core/Error.h"
+#include "tools/devserver/AnswerKit.h"
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/Printable.h"
 
@@ -19,7 +20,7 @@ void StoryProgress::useScenario(const platform::JsonValue& scenario) {
     if (!stories.is_object() || !stories.contains("completed")) return;
     const auto& list = stories["completed"];
     if (!list.is_array()) throw platform::FormatError("scenario: stories.completed is not a list of drama ids");
-    for (const auto& id : list) scenarioSeen_.insert(id.get<int>());
+    for (const auto& id : list) scenarioSeen_.insert(whole<std::int32_t>(id));
 }
 
 std::set<int>& StoryProgress::of(const std::string& account) {
@@ -66,7 +67,7 @@ void StoryProgress::restore(const platform::JsonValue& saved) {
     for (const auto& [account, seen] : saved.items()) {
         if (!seen.is_array()) throw platform::FormatError("stories of " + printable(account) + ": not a list");
         auto& into = completed[account];
-        for (const auto& id : seen) into.insert(id.get<int>());
+        for (const auto& id : seen) into.insert(whole<std::int32_t>(id));
     }
     completed_ = std::move(completed);
 }

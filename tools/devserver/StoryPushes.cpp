@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "tools/devserver/AnswerKit.h"
 #include "tools/devserver/Printable.h"
 
 namespace devserver {
@@ -42,7 +43,7 @@ StoryPushes::StoryPushes(const platform::JsonValue& scenario) {
         }
         const platform::JsonValue& e = entry;  // (clang captures no structured binding)
         auto drama = [&e](const char* when) {
-            return e.is_object() && e.contains(when) && e[when].is_number_integer() ? e[when].get<int>() : 0;
+            return e.is_object() && e.contains(when) && e[when].is_number_integer() ? whole<std::int32_t>(e[when]) : 0;
         };
         s.before = drama("before");
         s.after = drama("after");

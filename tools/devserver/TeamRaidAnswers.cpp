@@ -337,7 +337,8 @@ private:
             me.level = roles->values(account).level;
             const platform::JsonValue p = roles->scripted(account);
             if (p.is_object() && p.contains("guid") && p["guid"].is_string()) me.guid = p["guid"].get<std::string>();
-            if (p.is_object() && p.contains("appr") && p["appr"].is_number_integer()) me.appr = p["appr"].get<int>();
+            if (p.is_object() && p.contains("appr") && p["appr"].is_number_integer())
+                me.appr = whole<std::int32_t>(p["appr"], "appr");
         }
         return me;
     }

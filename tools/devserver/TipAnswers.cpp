@@ -5,6 +5,7 @@
 
 #include "platform/bytes/ByteArray.h"
 #include "platform/core/Error.h"
+#include "tools/devserver/AnswerKit.h"
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/LifeSoulAnswers.h"
 #include "tools/devserver/Printable.h"
@@ -77,7 +78,7 @@ std::optional<std::vector<Bytes>> answerTipRequest(const platform::JsonValue& sc
     if (!list.is_array()) throw platform::FormatError("tips entry " + key + "." + which + " is not a list of frames");
     auto withSubject = [&](std::string_view name) { return name == "subject" ? *subject : vars(name); };
     for (const auto& f : list) {
-        const int out = f.at("cmd").get<int>();
+        const int out = whole<std::int32_t>(f.at("cmd"), "cmd");
         frames.push_back(
             buildFrame(out, buildBody(f.contains("fields") ? f["fields"] : platform::JsonValue::array(), withSubject)));
     }
@@ -135,7 +136,7 @@ private:
             return false;
         for (const auto& guid : guids) {
             const auto it = held(guid);
-            const int pos = it->contains("pos") ? (*it)["pos"].get<int>() : -1;
+            const int pos = it->contains("pos") ? whole<std::int32_t>((*it)["pos"], "pos") : -1;
             items.erase(it);
             std::cout << "devserver: bag sold " << printable(guid) << " from " << pos << std::endl;
             platform::ByteArray out;

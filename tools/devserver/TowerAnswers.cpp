@@ -150,7 +150,8 @@ public:
             c.max = sectionInt(e, "max", 0, "tower state");
             c.resets = sectionInt(e, "resets", -1, "tower state");
             c.autoRunning = e.contains("autoRunning") && e["autoRunning"].is_boolean() && e["autoRunning"].get<bool>();
-            c.autoStart = e.contains("autoStart") && e["autoStart"].is_number() ? e["autoStart"].get<double>() : 0;
+            c.autoStart =
+                e.contains("autoStart") && e["autoStart"].is_number() ? number(e["autoStart"], "autoStart") : 0;
             c.autoFrom = sectionInt(e, "autoFrom", 0, "tower state");
             c.autoTarget = sectionInt(e, "autoTarget", 0, "tower state");
             c.seq = sectionInt(e, "seq", 0, "tower state");
@@ -201,8 +202,8 @@ private:
         const bool item = withItem && section_.contains("floorItem") && section_["floorItem"].is_object();
         b.writeInt(static_cast<std::int32_t>(list.size() + (item ? 1 : 0)));
         for (const auto& a : list) {
-            b.writeInt(a["id"].get<std::int32_t>());
-            b.writeInt(a["amount"].get<std::int32_t>());
+            b.writeInt(whole<std::int32_t>(a["id"], "id"));
+            b.writeInt(whole<std::int32_t>(a["amount"], "amount"));
         }
         if (item) {
             const auto& it = section_["floorItem"];
@@ -238,7 +239,7 @@ private:
     }
     static bool won(const BattleAnswer& a) {
         return !a.refused && a.award.is_object() && a.award.contains("stars") && a.award["stars"].is_number() &&
-               a.award["stars"].get<int>() > 0;
+               whole<std::int32_t>(a.award["stars"], "stars") > 0;
     }
     void give(Request& r, const platform::JsonValue& award) {
         if (!roles()) return;

@@ -85,7 +85,7 @@ public:
             if (!e.is_object()) throw platform::FormatError("state: training." + it.key() + " is not an object");
             Bath b;
             b.started = e.contains("started") && e["started"].is_boolean() && e["started"].get<bool>();
-            b.start = e.contains("start") && e["start"].is_number() ? e["start"].get<double>() : 0;
+            b.start = e.contains("start") && e["start"].is_number() ? number(e["start"], "start") : 0;
             baths_[it.key()] = b;
         }
     }

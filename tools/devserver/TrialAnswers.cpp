@@ -129,7 +129,7 @@ public:
                     h.wins = sectionInt(d, "wins", 0, "trial state");
                     if (d.contains("played") && d["played"].is_array())
                         for (const auto& b : d["played"])
-                            if (b.is_number_integer()) h.played.push_back(b.get<std::int32_t>());
+                            if (b.is_number_integer()) h.played.push_back(whole<std::int32_t>(b));
                     holes_[it.key()] = h;
                     continue;
                 }
@@ -167,7 +167,7 @@ private:
             b.writeInt(sectionInt(s, "monster", 0, "trial stage"));
             const auto days = s.contains("days") ? s["days"] : platform::JsonValue::array();
             b.writeInt(static_cast<std::int32_t>(days.size()));
-            for (const auto& d : days) b.writeInt(d.get<std::int32_t>());
+            for (const auto& d : days) b.writeInt(whole<std::int32_t>(d));
             const auto pieces = s.contains("difficulties") ? s["difficulties"] : platform::JsonValue::array();
             b.writeInt(static_cast<std::int32_t>(pieces.size()));
             for (const auto& p : pieces) {
@@ -205,7 +205,7 @@ private:
             b.writeInt(sectionInt(box, "value", 0, "trial.dragon box"));
             const auto rounds = box.contains("rounds") ? box["rounds"] : platform::JsonValue::array();
             b.writeInt(static_cast<std::int32_t>(rounds.size()));
-            for (const auto& v : rounds) b.writeInt(v.get<std::int32_t>());
+            for (const auto& v : rounds) b.writeInt(whole<std::int32_t>(v));
         }
     }
 
@@ -229,7 +229,7 @@ private:
         if (box < 0 || static_cast<std::size_t>(box) >= boxes.size()) return out;
         const auto& b = boxes[static_cast<std::size_t>(box)];
         if (b.contains("rounds"))
-            for (const auto& v : b["rounds"]) out.push_back(v.get<std::int32_t>());
+            for (const auto& v : b["rounds"]) out.push_back(whole<std::int32_t>(v));
         return out;
     }
     void sendResult(Request& r, Hole& h, std::int32_t win, bool revert) {
@@ -279,7 +279,7 @@ private:
         ++h.round;
         const auto outcomes = dragon().contains("outcomes") ? dragon()["outcomes"] : platform::JsonValue::array();
         const std::int32_t win = static_cast<std::size_t>(h.round - 1) < outcomes.size()
-                                     ? outcomes[static_cast<std::size_t>(h.round - 1)].get<std::int32_t>()
+                                     ? whole<std::int32_t>(outcomes[static_cast<std::size_t>(h.round - 1)])
                                      : 0;
         sendResult(r, h, win, false);
     }

@@ -160,13 +160,17 @@ public:
         try {
             for (const auto& [account, e] : saved.items()) {
                 Progress p = fresh();
-                p.firstRecharge = e.value("firstRecharge", p.firstRecharge);
+                p.firstRecharge = valueOr(e, "firstRecharge", p.firstRecharge);
                 p.rebate = e.value("rebate", false);
-                p.ramen = e.value("ramen", p.ramen);
-                p.nextBowlAt = e.value("nextBowlAt", 0LL);
-                if (e.contains("days")) p.days = e.at("days").get<std::vector<std::int32_t>>();
+                p.ramen = valueOr(e, "ramen", p.ramen);
+                p.nextBowlAt = valueOr(e, "nextBowlAt", std::int64_t{0});
+                if (e.contains("days")) {
+                    if (!e.at("days").is_array()) throw platform::FormatError("welfare: days is not a list");
+                    p.days.clear();
+                    for (const auto& d : e.at("days")) p.days.push_back(whole<std::int32_t>(d, "days"));
+                }
                 for (const auto& id : e.value("tasks", platform::JsonValue::array()))
-                    p.tasks.insert(id.get<std::int32_t>());
+                    p.tasks.insert(whole<std::int32_t>(id));
                 progress[account] = std::move(p);
             }
         } catch (const platform::FormatError&) {
@@ -194,7 +198,7 @@ private:
         for (const auto& s : listOf(member(section_, "sevenDays"), "states")) {
             if (!s.is_number_integer())
                 throw platform::FormatError("scenario: welfare sevenDays.states holds a non-number");
-            p.days.push_back(s.get<std::int32_t>());
+            p.days.push_back(whole<std::int32_t>(s));
         }
         return p;
     }

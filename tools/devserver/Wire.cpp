@@ -15,6 +15,7 @@
 #include "platform/codec/Zlib.h"
 #include "platform/core/Error.h"
 #include "platform/core/Log.h"
+#include "tools/devserver/AnswerKit.h"
 #include "tools/recordbuilder/RecordBuilder.h"
 
 namespace devserver {
@@ -57,6 +58,16 @@ void Connection::send(const Bytes& bytes) {
     if (!open() || closing_ || silenced_) return;
     output_.insert(output_.end(), bytes.begin(), bytes.end());
     flush();
+}
+
+void Connection::hold() {
+    if (held_) return;
+    held_ = true;
+    heldFrom_ = output_.size();
+}
+
+void Connection::dropHeld() {
+    if (held_ && output_.size() > heldFrom_) output_.resize(heldFrom_);
 }
 
 void Connection::release() {
@@ -202,20 +213,16 @@ Bytes buildBody(const platform::JsonValue& fields, const std::function<std::stri
         if (!f.is_object() || f.size() != 1) throw platform::FormatError("a field is one {type: value} pair");
         const std::string& type = f.begin().key();
         const auto& v = f.begin().value();
-        auto number = [&]() -> double {
-            if (!v.is_number()) throw platform::FormatError("field " + type + " needs a number");
-            return v.get<double>();
-        };
         if (type == "int32")
-            out.writeInt(static_cast<std::int32_t>(number()));
+            out.writeInt(whole<std::int32_t>(v, type));
         else if (type == "uint32")
-            out.writeUnsignedInt(static_cast<std::uint32_t>(number()));
+            out.writeUnsignedInt(whole<std::uint32_t>(v, type));
         else if (type == "int16")
-            out.writeShort(static_cast<std::int32_t>(number()));
+            out.writeShort(whole<std::int32_t>(v, type));
         else if (type == "int8")
-            out.writeByte(static_cast<std::int32_t>(number()));
+            out.writeByte(whole<std::int32_t>(v, type));
         else if (type == "float")
-            out.writeFloat(number());
+            out.writeFloat(number(v, type));
         else if (type == "bool") {
             if (!v.is_boolean()) throw platform::FormatError("field bool needs true or false");
             out.writeBoolean(v.get<bool>());
@@ -232,7 +239,7 @@ Bytes buildBody(const platform::JsonValue& fields, const std::function<std::stri
             recordbuilder::writePlayer(out, expandAll(v, vars));
         } else if (type == "bytes") {
             if (!v.is_array()) throw platform::FormatError("field bytes needs an array");
-            for (const auto& b : v) out.writeByte(b.get<int>());
+            for (const auto& b : v) out.writeByte(whole<std::int32_t>(b));
         } else {
             throw platform::FormatError("unknown field type " + type);
         }

@@ -47,8 +47,11 @@ public:
     // after writing); release writes what was queued. The stand-in holds its
     // connections while it handles what arrived, until what that changed is
     // saved, so that no peer hears of a change a crash could still lose.
-    void hold() { held_ = true; }
+    void hold();
     void release();
+    // Forgets what was queued since hold (a change that could not be saved
+    // is not answered); what was queued before stays.
+    void dropHeld();
     // Closes after everything queued has been written.
     void closeAfterWrite();
     void close();
@@ -76,6 +79,7 @@ private:
     bool closing_ = false;
     bool silenced_ = false;
     bool held_ = false;
+    std::size_t heldFrom_ = 0;  // the output's size when it was held
     DataHandler onData_;
     std::shared_ptr<Traffic> traffic_;
 };

@@ -25,6 +25,7 @@
 #include <iostream>
 
 #include "platform/core/Error.h"
+#include "platform/core/LifeGuard.h"
 #include "tools/devserver/AnswerKit.h"
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/RoleAnswers.h"
@@ -61,6 +62,7 @@ public:
                       {"roles", Json::object()},
                       {"kills", Json::object()},
                       {"rivalHits", 0}};
+        if (server.config().worldBossOpen) opensAt_ = now();
         enabled_ = true;
     }
     std::string name() const override { return "worldBoss"; }
@@ -70,7 +72,7 @@ public:
         if (!enabled_ || saved.is_null() || (saved.is_object() && saved.empty())) return;
         if (!saved.is_object() || !saved.contains("boss") || !saved["boss"].is_number_integer() ||
             !saved.contains("left") || !saved["left"].is_number_integer() || !saved.contains("roles") ||
-            !saved["roles"].is_object() || saved["boss"].get<long long>() < 0)
+            !saved["roles"].is_object() || whole<std::int64_t>(saved["boss"], "boss") < 0)
             throw platform::FormatError("state: worldBoss is not a boss with its roles");
         for (const auto& [account, k] : saved["roles"].items())
             if (!k.is_object() || !k.contains("name") || !k["name"].is_string() || !k.contains("damage") ||
@@ -101,14 +103,15 @@ private:
     double now() const { return std::stod(server_.var("now")); }
     // Whether the event runs now, and the seconds it has left or until it opens.
     std::pair<bool, std::int32_t> event() const {
-        const double start = num(section_, "start", 0), length = num(section_, "length", 3600);
+        const double start = opensAt_ >= 0 ? opensAt_ : num(section_, "start", 0),
+                     length = num(section_, "length", 3600);
         const double t = now();
         if (t < start) return {false, static_cast<std::int32_t>(start - t)};
         const double into = std::fmod(t - start, kDay);
         if (into < length) return {true, static_cast<std::int32_t>(length - into)};
         return {false, static_cast<std::int32_t>(kDay - into)};
     }
-    bool allFallen() const { return world_["boss"].get<std::size_t>() >= section_["bosses"].size(); }
+    bool allFallen() const { return whole<std::size_t>(world_["boss"], "boss") >= section_["bosses"].size(); }
     Json& role(const std::string& account) {
         Json& roles = world_["roles"];
         if (!roles.contains(account))
@@ -117,7 +120,8 @@ private:
         return roles[account];
     }
     std::int32_t bornLeft(const std::string& account) {
-        return static_cast<std::int32_t>(std::max(0.0, std::ceil(role(account)["bornUntil"].get<double>() - now())));
+        return static_cast<std::int32_t>(
+            std::max(0.0, std::ceil(number(role(account)["bornUntil"], "bornUntil") - now())));
     }
 
     struct Row {
@@ -129,9 +133,9 @@ private:
         for (const auto& rv : section_.value("rivals", Json::array()))
             rows.push_back({text(rv, "name"), num(rv, "damage")});
         // The rivals' hits since the start add to the first rival.
-        if (!rows.empty()) rows[0].damage += world_["rivalHits"].get<std::int32_t>();
+        if (!rows.empty()) rows[0].damage += whole<std::int32_t>(world_["rivalHits"], "rivalHits");
         for (const auto& [account, k] : world_["roles"].items())
-            if (k.value("damage", 0) > 0) rows.push_back({k.value("name", account), k.value("damage", 0)});
+            if (valueOr(k, "damage", 0) > 0) rows.push_back({k.value("name", account), valueOr(k, "damage", 0)});
         std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.damage > b.damage; });
         return rows;
     }
@@ -151,14 +155,14 @@ private:
     void writeBosses(platform::ByteArray& b) const {
         const auto& bosses = section_["bosses"];
         const bool fallen = allFallen();
-        const auto& cfg = bosses[std::min(world_["boss"].get<std::size_t>(), bosses.size() - 1)];
+        const auto& cfg = bosses[std::min(whole<std::size_t>(world_["boss"], "boss"), bosses.size() - 1)];
         b.writeInt(1);
         b.writeInt(num(cfg, "id", 1));
         b.writeString(text(cfg, "name"));
         b.writeInt(num(cfg, "level", 40));
         b.writeInt(num(cfg, "id", 1));
         b.writeInt(num(cfg, "hp"));
-        b.writeInt(fallen ? 0 : world_["left"].get<std::int32_t>());
+        b.writeInt(fallen ? 0 : whole<std::int32_t>(world_["left"], "left"));
         b.writeInt(1);
         b.writeInt(fallen || !event().first ? 2 : 1);
         b.writeInt(0);
@@ -170,14 +174,15 @@ private:
         const auto rows = ranking();
         std::int32_t place = 0;
         for (std::size_t i = 0; i < rows.size(); ++i)
-            if (rows[i].name == k.value("name", account) && k.value("damage", 0) > 0) place = static_cast<int>(i + 1);
+            if (rows[i].name == k.value("name", account) && valueOr(k, "damage", 0) > 0)
+                place = static_cast<int>(i + 1);
         const auto [active, left] = event();
         const std::int32_t born = bornLeft(account);
         auto b = answerBody();
         b.writeBoolean(active);
         b.writeInt(left);
         b.writeInt(0);
-        b.writeInt(k.value("damage", 0));
+        b.writeInt(valueOr(k, "damage", 0));
         b.writeInt(place);
         b.writeBoolean(false);
         b.writeBoolean(born > 0);
@@ -185,7 +190,7 @@ private:
         writeRanking(b, rows);
         writeBosses(b);
         b.writeFloat(0.0);
-        b.writeInt(k.value("last", 0));
+        b.writeInt(valueOr(k, "last", 0));
         c.send(buildFrame(5073, b.bytes()));
     }
     void sendHp(Connection& c) {
@@ -199,10 +204,10 @@ private:
         const auto rivals = section_.value("rivals", Json::array());
         if (rivals.empty() || allFallen() || !event().first) return false;
         const Json& rv = rivals[hits_++ % rivals.size()];
-        const std::int32_t hit = std::min(num(rv, "hit", 300), world_["left"].get<std::int32_t>() - 1);
+        const std::int32_t hit = std::min(num(rv, "hit", 300), whole<std::int32_t>(world_["left"], "left") - 1);
         if (hit <= 0) return false;
-        world_["left"] = world_["left"].get<std::int32_t>() - hit;
-        world_["rivalHits"] = world_["rivalHits"].get<std::int32_t>() + hit;
+        world_["left"] = whole<std::int32_t>(world_["left"], "left") - hit;
+        world_["rivalHits"] = whole<std::int32_t>(world_["rivalHits"], "rivalHits") + hit;
         auto b = answerBody();
         b.writeString(text(rv, "name"));
         b.writeInt(hit);
@@ -213,11 +218,16 @@ private:
     bool look(Request& r) {
         sendState(r.connection, r.account);
         if (rivalHit(r.connection)) sendHp(r.connection);
-        if (server_.config().timedPushes) {
-            std::weak_ptr<Connection> weak = r.connection.shared_from_this();
-            server_.loop().setTimeout(kRivalEveryMs, [this, weak] { timedHit(weak); });
-        }
+        if (server_.config().timedPushes) nextHit(r.connection.shared_from_this());
         return true;
+    }
+    // A rival's timed hit changes the boss as a fight does: it is saved
+    // before it is pushed.
+    void nextHit(const std::weak_ptr<Connection>& weak) {
+        server_.loop().setTimeout(kRivalEveryMs, [this, weak, alive = alive_.watch()] {
+            if (alive.expired()) return;
+            server_.savedBeforeAnswered([&] { timedHit(weak); });
+        });
     }
     void timedHit(const std::weak_ptr<Connection>& weak) {
         auto c = weak.lock();
@@ -225,7 +235,7 @@ private:
         if (!rivalHit(*c)) return;
         sendHp(*c);
         std::cout << "devserver: world boss rival hit pushed" << std::endl;
-        server_.loop().setTimeout(kRivalEveryMs, [this, weak] { timedHit(weak); });
+        nextHit(weak);
     }
 
     bool revive(Request& r, std::int32_t type) {
@@ -263,14 +273,14 @@ private:
             std::cout << "devserver: world boss fight refused" << std::endl;
             return true;
         }
-        const std::int32_t dealt = std::min(num(section_, "damage", 4000), world_["left"].get<std::int32_t>());
+        const std::int32_t dealt = std::min(num(section_, "damage", 4000), whole<std::int32_t>(world_["left"], "left"));
         Json& k = role(r.account);
-        k["damage"] = k.value("damage", 0) + dealt;
+        k["damage"] = valueOr(k, "damage", 0) + dealt;
         k["last"] = dealt;
         k["bornUntil"] = now() + num(section_, "revive", 60);
-        world_["left"] = world_["left"].get<std::int32_t>() - dealt;
-        if (world_["left"].get<std::int32_t>() <= 0) {
-            const auto& cfg = section_["bosses"][world_["boss"].get<std::size_t>()];
+        world_["left"] = whole<std::int32_t>(world_["left"], "left") - dealt;
+        if (whole<std::int32_t>(world_["left"], "left") <= 0) {
+            const auto& cfg = section_["bosses"][whole<std::size_t>(world_["boss"], "boss")];
             const std::string id = std::to_string(num(cfg, "id", 1));
             // The kill award goes to the boss's killer once.
             if (!world_["kills"].contains(id)) {
@@ -278,8 +288,9 @@ private:
                 std::cout << "devserver: world boss " << id << " killed by " << r.account << ", award noted"
                           << std::endl;
             }
-            world_["boss"] = world_["boss"].get<std::size_t>() + 1;
-            if (!allFallen()) world_["left"] = num(section_["bosses"][world_["boss"].get<std::size_t>()], "hp");
+            world_["boss"] = whole<std::size_t>(world_["boss"], "boss") + 1;
+            if (!allFallen())
+                world_["left"] = num(section_["bosses"][whole<std::size_t>(world_["boss"], "boss")], "hp");
         }
         std::cout << "devserver: world boss fight dealt " << dealt << std::endl;
         return true;
@@ -288,7 +299,9 @@ private:
     DevServer& server_;
     bool enabled_ = false;
     std::size_t hits_ = 0;
+    double opensAt_ = -1;  // the stand-in's start with devserver.worldBossOpen
     Json section_, world_;
+    platform::LifeGuard alive_;
 };
 
 }  // namespace

@@ -155,6 +155,7 @@ int main(int argc, char** argv) {
         config.timedPushes = settings.getBool("devserver.timedPushes", false);
         config.clockStart = settings.getDouble("devserver.clockStart", 0);
         config.vigourCost = static_cast<int>(settings.getInt("devserver.vigourCost", -1));
+        config.worldBossOpen = settings.getBool("devserver.worldBossOpen", false);
         config.accountKeys = {settings.getString("accountApi.keySeed"), settings.getString("accountApi.ivSeed"),
                               settings.getString("accountApi.apkId")};
         if (scenarioFile.empty())

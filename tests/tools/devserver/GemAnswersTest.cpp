@@ -43,7 +43,7 @@ const char* kScenario = R"({
     "items": {"2001": {"decompose": {"copper": 1000, "stone": 7102, "stones": 2, "coin": 250},
                        "punch": [{"item": 7103, "count": 1, "copper": 500}, {"item": 7103, "count": 2, "copper": 900}]},
               "8001": {"level": 1, "attr": 36, "compose": {"to": 8002, "copper": 500}},
-              "8002": {"level": 2, "attr": 36},
+              "8002": {"level": 2, "attr": 36, "enchantType": 1},
               "8009": {"level": 9, "attr": 30}},
     "enchant": {"1": [{"copper": 2500, "materials": [{"id": 7101, "count": 1}]}]}}
 })";
@@ -110,8 +110,12 @@ TEST_F(GemAnswersTest, SetsRemovesCombinesAndEnchantsGems) {
     EXPECT_EQ(cmds(made), (std::vector<int>{4405, 4405, 4403, 4352, 5019}));
     EXPECT_EQ(intAt(made.back(), 0), 0);
 
-    // The new gem (炼-2, enchant type 0) has no enchant row: refused.
-    EXPECT_EQ(intAt(exchange(*client, request(5272, body({"炼-2"})), 1).at(0), 0), 1);
+    // The new gem (炼-2) has its item's enchant type, whose first step costs
+    // more copper than is left: the warning, then the refusal.
+    const auto enchant = exchange(*client, request(5272, body({"炼-2"})), 2);
+    EXPECT_EQ(cmds(enchant), (std::vector<int>{4361, 5273}));
+    EXPECT_EQ(intAt(enchant.at(0), 1), 4) << "too little copper";
+    EXPECT_EQ(intAt(enchant.at(1), 0), 1);
 }
 
 TEST_F(GemAnswersTest, EnchantsForCopperAndMaterialsAndWarnsWhenShortOfCopper) {

@@ -6,6 +6,7 @@
 // gold, a sweep's vigour and award.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -134,6 +135,49 @@ TEST_F(KeptStateTest, WhatAPlayerChangedIsThereAfterARestartAndAPrizeIsClaimedOn
     EXPECT_EQ(of(again, 4352), nullptr) << "claimed before the restart: nothing more is paid";
     ASSERT_NE(of(again, 5193), nullptr);
     EXPECT_EQ(le(of(again, 5193)->body).readInt(), 0) << "the prize is gone from the list";
+}
+
+// A change the state file could not take is not answered and not kept: the
+// stand-in goes back to what the file holds, and answers again once the file
+// can be written.
+TEST_F(KeptStateTest, AChangeThatCouldNotBeSavedIsNeitherAnsweredNorKept) {
+    auto server = start();
+    auto client = connect(*server);
+    ASSERT_NE(of(exchange(*client, request(4111, {}), 4), 4401), nullptr);
+    const auto file = dir.path() / "state.json";
+    ASSERT_TRUE(std::filesystem::exists(file));
+    std::filesystem::remove(file);
+    std::filesystem::create_directories(file / "in-the-way");  // nothing can be renamed over it
+
+    testing::internal::CaptureStdout();
+    client->writeBytes(buy(1, 3));
+    const auto all = exchange(*client, request(4111, {}), 4);
+    const std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(of(all, 4404), nullptr) << "the purchase is not answered";
+    ASSERT_NE(of(all, 4401), nullptr) << "the next request, which changes nothing, is";
+    EXPECT_EQ(bag(*of(all, 4401)).at(0)->Stack(), 5) << "nor kept";
+    EXPECT_EQ(player(*of(all, 4352))["gold"], 500) << "nor paid";
+    EXPECT_NE(log.find("could not be saved"), std::string::npos) << log;
+
+    std::filesystem::remove_all(file);
+    const auto bought = exchange(*client, buy(1, 3), 2);
+    ASSERT_NE(of(bought, 4404), nullptr) << "answered once the file takes it";
+    EXPECT_TRUE(std::filesystem::is_regular_file(file));
+}
+
+// A state file holding a number the stand-in cannot take (beyond int, not
+// whole) is put aside with one line, and the stand-in starts from the scenario.
+TEST_F(KeptStateTest, AStateFileWithANumberBeyondIntIsPutAside) {
+    dir.write("state.json", R"({"campaign":{"":{"stages":[[1,true,22222222222222222220,0,8]]}}})");
+    testing::internal::CaptureStdout();
+    auto server = start();
+    const std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_NE(log.find("does not hold a stand-in's state: campaign: "), std::string::npos) << log;
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "state.json.bad"));
+    auto client = connect(*server);
+    const auto all = exchange(*client, request(4111, {}), 4);
+    ASSERT_NE(of(all, 4401), nullptr);
+    EXPECT_EQ(bag(*of(all, 4401)).at(0)->Stack(), 5) << "the scenario's bag";
 }
 
 // A paid gold draw takes the draw tickets of the bag first, one a draw, and

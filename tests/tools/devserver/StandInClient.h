@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -37,15 +38,19 @@ inline platform::ByteArray le(const devserver::Bytes& b) {
 
 class StandInTest : public ::testing::Test {
 protected:
-    StandInTest(const char* scenario, const char* folder) : dir{folder}, scenario_(scenario) {}
+    // With `manualClock`, the stand-in's timers run on `manual` (loop.advance).
+    StandInTest(const char* scenario, const char* folder, bool manualClock = false)
+        : loop{manualClock ? static_cast<platform::Clock&>(manual) : clock}, dir{folder}, scenario_(scenario) {}
 
-    std::unique_ptr<devserver::DevServer> start() {
+    // `adjust` changes the stand-in's settings before it starts.
+    std::unique_ptr<devserver::DevServer> start(const std::function<void(devserver::Config&)>& adjust = {}) {
         loop.setFramesEnabled(false);
         devserver::Config config;
         config.tokenSalt = "salt";
         config.scenarioDir = std::string(VELMORA_SOURCE_DIR) + "/resources/devserver";
         config.statePath = (dir.path() / "state.json").string();
         config.scenario = platform::Json::parse(scenario_);
+        if (adjust) adjust(config);
         return std::make_unique<devserver::DevServer>(loop, std::move(config));
     }
 
@@ -87,7 +92,8 @@ protected:
     }
 
     platform::SteadyClock clock;
-    platform::EventLoop loop{clock};
+    platform::ManualClock manual;
+    platform::EventLoop loop;
     platform::EventLoop::Scope scope{loop};
     testing_support::TempDir dir;
 

@@ -4,10 +4,13 @@
 // and the role's damage outliving the stand-in in its state file.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "platform/bytes/ByteArray.h"
+#include "platform/codec/Json.h"
 #include "tests/tools/devserver/ClientFrames.h"
 #include "tests/tools/devserver/StandInClient.h"
 #include "tools/devserver/DevServer.h"
@@ -102,6 +105,60 @@ TEST_F(WorldBossAnswersTest, AFightStartsTheReviveARefusalComesAs4572AndTheReviv
     auto client = connect(*server);
     exchange(*client, request(4111, {}), 1);
     EXPECT_EQ(stateOf(exchange(*client, request(5071, {}), 3).at(0)).totalAtt, 700) << "kept across a restart";
+}
+
+// With the timed pushes on, a rival hits again every 3 s on the stand-in's
+// clock; each hit is in the state file before it is pushed.
+class WorldBossTimedTest : public devserver_test::StandInTest {
+protected:
+    WorldBossTimedTest() : StandInTest(kScenario, "world-boss-timed", true) {}
+    int savedLeft() {
+        std::ifstream in(dir.path() / "state.json");
+        return platform::Json::parse(std::string(std::istreambuf_iterator<char>(in), {}))["worldBoss"]["left"];
+    }
+};
+
+TEST_F(WorldBossTimedTest, ATimedRivalHitIsSavedBeforeItIsPushed) {
+    auto server = start([](devserver::Config& c) { c.timedPushes = true; });
+    auto client = connect(*server);
+    exchange(*client, request(4111, {}), 1);
+    int pushed = 0;  // the rivals' hits the client has heard of, 100 each
+    const auto heard = [&](const std::vector<Frame>& frames) {
+        for (const auto& f : frames) pushed += f.cmd == 5116;
+    };
+    heard(exchange(*client, request(5071, {}), 3));
+    const int before = savedLeft();
+    EXPECT_LE(before, 5000 - 100 * pushed);
+    loop.advance(3000);
+    EXPECT_LT(savedLeft(), before) << "the timed hit is in the file without a request after it";
+    heard(exchange(*client, request(5071, {}), 5));
+    EXPECT_GE(pushed, 3);
+    EXPECT_LE(savedLeft(), 5000 - 100 * pushed) << "every hit pushed was saved";
+}
+
+// An event whose hour has not come opens at the stand-in's start with the
+// setting devserver.worldBossOpen.
+const char* kLaterScenario = R"({
+  "game": {"4098": [{"cmd": 4099, "fields": [{"bool": true}]}]},
+  "worldBoss": {"start": 2100000000, "length": 3600, "bosses": [{"id": 1, "name": "岩脊巨蟒", "level": 45, "hp": 5000}]}
+})";
+
+class WorldBossWindowTest : public devserver_test::StandInTest {
+protected:
+    WorldBossWindowTest() : StandInTest(kLaterScenario, "world-boss-window") {}
+};
+
+TEST_F(WorldBossWindowTest, TheSettingOpensTheEventAtTheStandInsStart) {
+    for (const bool open : {false, true}) {
+        auto server = start([open](devserver::Config& c) { c.worldBossOpen = open; });
+        auto client = connect(*server);
+        const State s = stateOf(exchange(*client, request(5071, {}), 1).at(0));
+        EXPECT_EQ(s.active, open);
+        if (open) {
+            EXPECT_GT(s.left, 3590) << "the event's hour from now";
+            EXPECT_LE(s.left, 3600);
+        }
+    }
 }
 
 }  // namespace
