@@ -1,7 +1,7 @@
 // The stand-in's answers of the guild, from the scenario's section "guild"
 // (resources/devserver/features/guild.json):
 //
-//   "guild": {"players": {"<account>": {"guid": "g-10005"}},
+//   "guild": {"players": {"<account>": {"guid": "g-10005", "guild": a guild's guid to start in, "post"}},
 //             "guilds": [{"guid", "name", "appr", "level", "exp", "notice", "state", "limit",
 //                         "contribution", "members": [{"guid", "name", "appr", "level", "score",
 //                                                      "contribution", "post"}]}],
@@ -329,7 +329,7 @@ private:
             const auto& costs = section_.contains("signIn") ? section_["signIn"] : Json::array({0, 100, 20});
             if (me.value("signed", false) || type < 0 || static_cast<std::size_t>(type) >= costs.size())
                 return refuse(r);
-            const std::int64_t cost = costs[static_cast<std::size_t>(type)].get<std::int64_t>();
+            const std::int64_t cost = whole<std::int64_t>(costs[static_cast<std::size_t>(type)]);
             if (!roles() || !roles()->spend(account, 0, cost)) {
                 r.connection.send(buildFrame(kBox, warningBody(kNoGold)));
                 return true;
@@ -355,7 +355,7 @@ private:
         }
         case 5204:
         case 5206: {
-            std::int32_t waiting = me.value("beWorshipped", 1);
+            std::int32_t waiting = valueOr(me, "beWorshipped", 1);
             if (r.cmd == 5206 && waiting > 0) {
                 if (roles()) {
                     roles()->addCopper(account, 200 * waiting);
@@ -377,7 +377,7 @@ private:
             auto& skills = me["skills"];
             if (!skills.is_object()) skills = Json::object();
             const std::string key = std::to_string(id);
-            const int have = skills.contains(key) ? skills[key].get<int>() : 0;
+            const int have = skills.contains(key) ? whole<std::int32_t>(skills[key]) : 0;
             if (level != have + 1 || level > 7 || num(*g, "level", 1) < 1) return refuse(r);
             skills[key] = level;
             std::cout << "devserver: " << printable(account) << " learned guild skill " << id << " level " << level
@@ -400,7 +400,18 @@ private:
     RoleAnswerSet* roles() const { return server_.answers<RoleAnswerSet>(); }
     Json& role(const std::string& account) {
         Json& roles = world_["roles"];
-        if (!roles.contains(account)) roles[account] = Json::object();
+        if (!roles.contains(account)) {
+            roles[account] = Json::object();
+            // A sample account that the scenario puts in a guild starts as its member.
+            const Json& player = section_.contains("players") && section_["players"].contains(account)
+                                     ? section_["players"][account]
+                                     : Json::object();
+            const std::string joined = text(player, "guild");
+            if (Json* g = guild(joined); g && !findGuid((*g)["members"], playerGuid(account))) {
+                (*g)["members"].push_back(selfMember(account, num(player, "post")));
+                roles[account]["guild"] = joined;
+            }
+        }
         return roles[account];
     }
     std::string playerGuid(const std::string& account) const {
@@ -506,7 +517,7 @@ private:
         if (me.contains("skills"))
             for (const auto& [id, level] : me["skills"].items()) {
                 const int skill = std::stoi(id);
-                byType[(skill - 1) / 3 + 1].push_back({skill, level.get<int>()});
+                byType[(skill - 1) / 3 + 1].push_back({skill, whole<std::int32_t>(level)});
             }
         b.writeInt(static_cast<std::int32_t>(byType.size()));
         for (const auto& [type, list] : byType) {

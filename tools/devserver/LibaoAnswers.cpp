@@ -76,10 +76,12 @@ public:
         if (scenario.contains("game") && scenario["game"].contains("4111") && scenario["game"]["4111"].is_array())
             for (const auto& frame : scenario["game"]["4111"])
                 if (frame.is_object() && frame.contains("cmd") && frame["cmd"].is_number_integer() &&
-                    frame["cmd"].get<int>() == kSignIn)
+                    whole<std::int32_t>(frame["cmd"], "cmd") == kSignIn)
                     scripted_ = true;
         // A malformed section stops the start.
         signInBody(Progress{});
+        platform::ByteArray check;
+        for (const auto& day : listOf(signIn(), "prizes")) writeAward(check, platform::JsonValue::array({day}));
         onlineBody(Progress{});
         levelsBody(Progress{}, 1);
     }
@@ -94,6 +96,7 @@ public:
                 p.signedToday = true;
                 ++p.signedDays;
                 std::cout << "devserver: " << printable(r.account) << " signed in day " << p.signedDays << std::endl;
+                creditDay(r, p.signedDays);
             }
             r.connection.send(buildFrame(kSignIn, signInBody(p)));
             return true;
@@ -102,6 +105,7 @@ public:
                 ++p.coverUsed;
                 ++p.signedDays;
                 std::cout << "devserver: " << printable(r.account) << " made up day " << p.signedDays << std::endl;
+                creditDay(r, p.signedDays);
             }
             r.connection.send(buildFrame(kSignIn, signInBody(p)));
             return true;
@@ -141,13 +145,13 @@ public:
         try {
             for (const auto& [account, e] : saved.items()) {
                 Progress p;
-                p.signedDays = e.at("signedDays").get<int>();
+                p.signedDays = whole<std::int32_t>(e.at("signedDays"), "signedDays");
                 p.signedToday = e.value("signedToday", false);
-                p.coverUsed = e.value("coverUsed", 0);
+                p.coverUsed = valueOr(e, "coverUsed", 0);
                 for (const auto& id : e.value("online", platform::JsonValue::array()))
-                    p.online.insert(id.get<std::int32_t>());
+                    p.online.insert(whole<std::int32_t>(id));
                 for (const auto& lv : e.value("levels", platform::JsonValue::array()))
-                    p.levels.insert(lv.get<std::int32_t>());
+                    p.levels.insert(whole<std::int32_t>(lv));
                 progress[account] = std::move(p);
             }
         } catch (const platform::FormatError&) {
@@ -277,6 +281,25 @@ private:
             break;
         }
         r.connection.send(buildFrame(kLevels, levelsBody(p, roleLevel)));
+    }
+
+    // The prize of sign-in day `day` (from 1), as the month's row of the
+    // sign-in table gives it ("signIn"."prizes", one award entry a day, with
+    // "vip": the VIP level from which it is paid twice).
+    void creditDay(Request& r, int day) {
+        const auto& prizes = listOf(signIn(), "prizes");
+        if (day < 1 || static_cast<std::size_t>(day) > prizes.size()) {
+            std::cout << "devserver: sign-in day " << day << " has no prize in the scenario" << std::endl;
+            return;
+        }
+        platform::JsonValue entry = prizes[static_cast<std::size_t>(day - 1)];
+        const std::int32_t vip = intOf(entry, "vip");
+        auto* roles = server_.answers<RoleAnswerSet>();
+        if (vip > 0 && roles && roles->vipLevel(r.account) >= vip) {
+            const char* key = entry.contains("item") ? "stack" : "amount";
+            entry[key] = static_cast<std::int64_t>(intOf(entry, key, 1)) * 2;
+        }
+        credit(r, platform::JsonValue{{"award", platform::JsonValue::array({entry})}});
     }
 
     // A prize's currencies go to the role (its property push) and its items

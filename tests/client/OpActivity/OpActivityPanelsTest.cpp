@@ -95,7 +95,7 @@ nettest::Bytes rechargeRank(const std::vector<std::pair<std::string, int>>& list
 nettest::Bytes draw(int cd, int leftTime, int one = 200, int ten = 1800) {
     nettest::Body b = head(6020, "限时抽卡");
     b.i32(10).i32(20).i32(one).i32(ten).i32(cd).i32(leftTime).i32(120).i32(3);
-    ranks(b, {{"松間月", 900}, {"白石翁", 300}});
+    ranks(b, {{"竹溪月", 900}, {"白石翁", 300}});
     b.str("抽卡得积分").i32(3001);
     return b.bytes();
 }
@@ -280,7 +280,7 @@ TEST_F(OpActivityPanelsTest, LimitedExchangeRowsRefreshAndExchange) {
 TEST_F(OpActivityPanelsTest, RechargeRankingNumbersRowsByListPosition) {
     auto v = openOn(6022);
     ASSERT_TRUE(v);
-    push(5203, rechargeRank({{"松間月", 100}, {"白石翁", 900}, {"青苔客", 50}}));
+    push(5203, rechargeRank({{"竹溪月", 100}, {"白石翁", 900}, {"青苔客", 50}}));
     auto* p = v->rechargeRank();
     ASSERT_TRUE(p->visible());
     const auto& rows = p->list()->rows();

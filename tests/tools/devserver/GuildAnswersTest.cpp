@@ -34,7 +34,7 @@ const char* kScenario = R"({
 })";
 
 class GuildAnswersTest : public devserver_test::StandInTest {
-protected:
+public:
     GuildAnswersTest() : StandInTest(kScenario, "guild-answers") {}
 
     static Bytes found(const std::string& name) {
@@ -111,6 +111,33 @@ TEST_F(GuildAnswersTest, FoundingTakes500GoldTheSignInItsTiersGoldAndBothOutlive
     EXPECT_EQ(membership(*of(7050)).first, "松风堂");
     auto sign = le(of(5257)->body);
     EXPECT_TRUE(sign.readBoolean()) << "signed in today";
+}
+
+// A sample account that the scenario puts in a guild starts as its member:
+// its membership comes with the all-data answer.
+const char* kMemberScenario = R"({
+  "game": {"4098": [{"cmd": 4099, "fields": [{"bool": true}]}],
+           "4111": [{"cmd": 4352, "fields": [{"player": {"name": "秋水客.s1", "guid": "g-7", "gold": 10,
+                     "silver": 0, "level": 40, "exp": 0, "maxExp": 5000}}]}]},
+  "guild": {"players": {"qiushui": {"guid": "g-7", "guild": "gd-1", "post": 2}},
+            "guilds": [{"guid": "gd-1", "name": "河滩会", "appr": 2, "level": 3, "exp": 100, "state": 1, "limit": 20,
+                        "members": [{"guid": "g-30", "name": "河口人", "appr": 10003, "level": 50, "post": 1}]}]}
+})";
+
+class GuildMemberTest : public devserver_test::StandInTest {
+protected:
+    GuildMemberTest() : StandInTest(kMemberScenario, "guild-member") {}
+};
+
+TEST_F(GuildMemberTest, AnAccountTheScenarioPutsInAGuildStartsAsItsMember) {
+    auto server = start();
+    auto client = connect(*server);
+    const auto all = exchange(*client, request(4111, {}), 3);
+    const Frame* membership = nullptr;
+    for (const auto& f : all)
+        if (f.cmd == 7050) membership = &f;
+    ASSERT_NE(membership, nullptr) << ::testing::PrintToString(GuildAnswersTest::ids(all));
+    EXPECT_EQ(GuildAnswersTest::membership(*membership), (std::pair<std::string, int>{"河滩会", 2}));
 }
 
 }  // namespace
