@@ -93,6 +93,26 @@ TEST_F(Journey, APlayerSetsCombinesAndEnchantsGemsInTheWorkshop) {
     EXPECT_EQ(ui->text("FuMo_mc/costTf"), "2000") << "the next level's cost";
     EXPECT_EQ(ui->text("FuMo_mc/needNumTf1"), "/7");
     EXPECT_EQ(ui->text("goldF_ui/coinTf"), "58500");
+
+    // The level-2 gem the combine made has its item's enchant type: its first
+    // step's figures, materials and cost, and the enchant is answered.
+    int made = -1;
+    for (int i = 0; i < goldFang::GoldFangView::ROW_COL && made < 0; ++i) {
+        auto m = std::dynamic_pointer_cast<goldFang::GoldFangMediator>(
+            utils::Module::RetrieveMediator(goldFang::GoldFangMediator::NAME));
+        auto item = m && m->screen() ? m->screen()->itemAt(i) : nullptr;
+        if (item && item->ItemID() == 8002 && item->Guid() != "宝-26") made = i;
+    }
+    ASSERT_GE(made, 0) << "the combined gem in the grid";
+    ASSERT_TRUE(ui->tap(slotPath(made)));
+    ui->idle(300);
+    EXPECT_EQ(ui->text("FuMo_mc/costTf"), "1000");
+    EXPECT_EQ(ui->text("FuMo_mc/hasNumTf1"), "1");
+    EXPECT_EQ(ui->text("FuMo_mc/needNumTf1"), "/7");
+    ASSERT_TRUE(ui->tap("FuMo_mc/fumoBtn"));
+    ASSERT_TRUE(ui->waitUntil([&] { return server->count("gems enchanted") == 2; }, "the second enchant 5272"));
+    ui->idle(1000);
+    EXPECT_EQ(ui->text("goldF_ui/coinTf"), "57500") << "its 1000 copper";
 }
 
 }  // namespace

@@ -34,12 +34,18 @@ TEST_F(Journey, SignInClaimAnOnlineAndALevelPrizeAndReadTheVipPacks) {
     EXPECT_TRUE(ui->find("slot_0/received_icon")) << "day 1 is signed";
     screenshot("libao_01_calendar.png");
 
-    // Today's day.
+    // Today's day: its 洗练石 x1 reaches the bag.
+    auto shared = std::dynamic_pointer_cast<shareDataModule::ShareDataProxy>(
+        utils::Module::RetrieveProxy(shareDataModule::ShareDataProxy::NAME));
+    const int stones = shared->getRolBagItemNumAt(7101);
     ASSERT_TRUE(ui->tap("awardArea/slot_1"));
     ASSERT_TRUE(ui->waitUntil([&] { return server->logged("signed in day 2"); }, "the sign-in"));
     ASSERT_TRUE(ui->waitFor("slot_1/received_icon", 5000));
     ASSERT_TRUE(ui->waitUntil([&] { return ui->text("textMc/textTf").find("已签到2天") != std::string::npos; },
                               "the signed days"));
+    EXPECT_TRUE(server->logged("yuan05 got the prize of sign-in day 2"));
+    EXPECT_TRUE(ui->waitUntil([&] { return shared->getRolBagItemNumAt(7101) == stones + 1; }, "the day's prize"))
+        << stones << " before";
 
     // The online prizes: the first one's time has passed.
     ASSERT_TRUE(ui->tap("tabScrollMc/tab_1"));

@@ -300,6 +300,7 @@ private:
             entry[key] = static_cast<std::int64_t>(intOf(entry, key, 1)) * 2;
         }
         credit(r, platform::JsonValue{{"award", platform::JsonValue::array({entry})}});
+        std::cout << "devserver: " << printable(r.account) << " got the prize of sign-in day " << day << std::endl;
     }
 
     // A prize's currencies go to the role (its property push) and its items
