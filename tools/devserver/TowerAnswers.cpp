@@ -10,8 +10,10 @@
 // auto climb runs its mode 4805 and state 4820), the floor fight 4806 with the
 // battle the "battles" section gives request 4806 keyed by the floor fought
 // and the role's earlier fights of that floor ("3,0": floor 3's first fight,
-// "3,1" its second; a won battle, one with stars, climbs one floor and brings
-// its award, a lost one changes nothing, a refusal answers 4572), the quick climb 4808 (20 gold: mode 1,
+// "3,1" its second), fought by the role's team against the floor's guard of
+// "guards" ([{"floors": [1, 4], "monsters": [9001]}, ...], fighters of the
+// tables; a won battle climbs one floor and brings its award, a lost one
+// changes nothing, a refusal answers 4572), the quick climb 4808 (20 gold: mode 1,
 // one result line 4807 per floor fought until the first lost one, the end 4815
 // and the new floor state), the auto climb 4816 to the highest floor reached,
 // one floor every `secondsPerFloor`, its stop 4818 (4817) and finish 4823 (3
@@ -35,6 +37,7 @@
 #include "tools/devserver/Printable.h"
 #include "tools/devserver/RoleAnswers.h"
 #include "tools/devserver/RoleBagAnswers.h"
+#include "tools/devserver/RoleTeam.h"
 #include "tools/devserver/ShopAnswers.h"
 #include "tools/recordbuilder/RecordBuilder.h"
 
@@ -229,16 +232,40 @@ private:
         r.connection.send(buildFrame(kState, b.bytes()));
     }
 
-    // The battle of the floor: the "battles" answer of request 4806 keyed by it.
-    std::optional<BattleAnswer> floorBattle(std::int32_t floor, std::int32_t tries) const {
+    // The battle of the floor: the "battles" answer of request 4806 keyed by
+    // it, the role's team against the floor's guard, fought out.
+    std::optional<BattleAnswer> floorBattle(const std::string& account, std::int32_t floor, std::int32_t tries) {
         platform::ByteArray key = answerBody();
         key.writeInt(floor);
         key.writeInt(tries);
-        return answerBattleRequest(server_.scenario(), server_.config().scenarioDir, kFloorFight, key.bytes());
+        return answerBattleRequest(
+            server_.scenario(), server_.config().scenarioDir, kFloorFight, key.bytes(),
+            [&](platform::JsonValue& battle) {
+                const platform::JsonValue guard = tableFighters(server_, guardOf(floor));
+                const std::string name = guard.empty() ? std::string() : guard[0].value("name", std::string());
+                const int level = guard.empty() ? 1 : guard[0].value("level", 1);
+                stageFight(battle, roleAgainst(server_, account, guard, name, level),
+                           fightSeed({account, "tower", std::to_string(floor), std::to_string(tries)}));
+            });
     }
-    static bool won(const BattleAnswer& a) {
-        return !a.refused && a.award.is_object() && a.award.contains("stars") && a.award["stars"].is_number() &&
-               a.award["stars"].get<int>() > 0;
+    // The monsters guarding a floor: the first of the section's "guards"
+    // ({"floors": [first, last], "monsters": [ids of the tables]}) whose
+    // floors hold it.
+    std::vector<int> guardOf(std::int32_t floor) const {
+        std::vector<int> ids;
+        if (!section_.contains("guards") || !section_["guards"].is_array()) return ids;
+        for (const auto& g : section_["guards"]) {
+            const auto& floors = g.is_object() && g.contains("floors") ? g["floors"] : platform::JsonValue();
+            if (!floors.is_array() || floors.size() != 2 || !floors[0].is_number_integer() ||
+                !floors[1].is_number_integer())
+                throw platform::FormatError("scenario: a tower guard's floors are [first, last]");
+            if (floor < floors[0].get<int>() || floor > floors[1].get<int>()) continue;
+            if (g.contains("monsters") && g["monsters"].is_array())
+                for (const auto& m : g["monsters"])
+                    if (m.is_number_integer()) ids.push_back(m.get<int>());
+            break;
+        }
+        return ids;
     }
     void give(Request& r, const platform::JsonValue& award) {
         if (!roles()) return;
@@ -253,7 +280,7 @@ private:
             r.connection.send(buildFrame(4814, oneInt(1)));
             return;
         }
-        auto battle = floorBattle(floor, c.tries++);
+        auto battle = floorBattle(r.account, floor, c.tries++);
         if (!battle) {
             r.connection.send(buildFrame(4814, oneInt(2)));
             return;
@@ -263,7 +290,7 @@ private:
         for (const Bytes& frame : battle->frames) r.connection.send(frame);
         if (battle->refused) return;
         server_.fought(r, *battle);
-        if (won(*battle)) {
+        if (battle->won) {
             c.tries = 0;
             c.cur = floor;
             c.max = std::max(c.max, c.cur);
@@ -297,8 +324,8 @@ private:
                 sendResult(r, 2, floor, platform::JsonValue::array(), "");
                 break;
             }
-            auto battle = floorBattle(floor, c.tries++);
-            if (!battle || !won(*battle)) {
+            auto battle = floorBattle(r.account, floor, c.tries++);
+            if (!battle || battle->refused || !battle->won) {
                 sendResult(r, 1, floor, platform::JsonValue::array(), "tq-" + std::to_string(++c.seq));
                 ++lines;
                 break;
