@@ -15,7 +15,8 @@
 // tables; a won battle climbs one floor and brings its award, a lost one
 // changes nothing, a refusal answers 4572), the quick climb 4808 (20 gold: mode 1,
 // one result line 4807 per floor fought until the first lost one, the end 4815
-// and the new floor state), the auto climb 4816 to the highest floor reached,
+// and the new floor state; the lost line's replay 5059 fights that floor's
+// fight again), the auto climb 4816 to the highest floor reached,
 // one floor every `secondsPerFloor`, its stop 4818 (4817) and finish 4823 (3
 // gold a floor left), the reset 4821 while resets are left and the bought
 // resets 4819 (the reset price in gold; type 1 resets at once). A role short of
@@ -46,7 +47,8 @@ namespace devserver {
 namespace {
 
 constexpr int kState = 4804, kMode = 4805, kResult = 4807, kQuickEnd = 4815, kAutoStop = 4817, kAutoState = 4820;
-constexpr int kResetResult = 4822, kBox = 4361, kFloorFight = 4806;
+constexpr int kResetResult = 4822, kBox = 4361, kFloorFight = 4806, kReplay = 5059, kRefused = 4572;
+constexpr int kTowerCheckBattle = 16;
 constexpr int kNoGold = 5, kNoExchangeItems = 2505;
 
 struct Climb {
@@ -57,6 +59,9 @@ struct Climb {
     bool autoRunning = false;
     std::int32_t seq = 0;
     std::int32_t tries = 0;  // fights of the next floor so far
+    // The lost floors of the quick climbs' reports, by fight sequence id: the
+    // floor and its fight, which the replay fights again.
+    std::map<std::string, std::pair<std::int32_t, std::int32_t>> replays;
 };
 
 class TowerAnswerSet : public AnswerSet {
@@ -75,7 +80,7 @@ public:
     }
     std::string name() const override { return "tower"; }
     std::vector<int> requests() const override {
-        return {4803, kFloorFight, 4808, 4816, 4818, 4819, 4821, 4823, 4549, 4505};
+        return {4803, kFloorFight, 4808, 4816, 4818, 4819, 4821, 4823, 4549, 4505, kReplay};
     }
 
     bool answer(Request& r) override {
@@ -120,6 +125,7 @@ public:
             return true;
         }
         case 4505: return exchange(r);
+        case kReplay: replay(r, c); return true;
         default: return false;
         }
     }
@@ -139,6 +145,9 @@ public:
             e["autoTarget"] = c.autoTarget;
             e["seq"] = c.seq;
             e["tries"] = c.tries;
+            platform::JsonValue replays = platform::JsonValue::object();
+            for (const auto& [seq, fight] : c.replays) replays[seq] = {fight.first, fight.second};
+            e["replays"] = replays;
             out[account] = e;
         }
         return out;
@@ -158,6 +167,11 @@ public:
             c.autoTarget = sectionInt(e, "autoTarget", 0, "tower state");
             c.seq = sectionInt(e, "seq", 0, "tower state");
             c.tries = sectionInt(e, "tries", 0, "tower state");
+            if (e.contains("replays") && e["replays"].is_object())
+                for (const auto& [seq, fight] : e["replays"].items())
+                    if (fight.is_array() && fight.size() == 2 && fight[0].is_number_integer() &&
+                        fight[1].is_number_integer())
+                        c.replays[seq] = {fight[0].get<std::int32_t>(), fight[1].get<std::int32_t>()};
             climbs_[it.key()] = c;
         }
     }
@@ -300,6 +314,29 @@ private:
         }
     }
 
+    // The replay of a quick climb's lost floor: the same fight again (the
+    // same sides and seed), which pays and climbs nothing; an unknown one is
+    // refused.
+    void replay(Request& r, Climb& c) {
+        BodyReader br(r.body);
+        std::string seq;
+        try {
+            seq = br.str();
+        } catch (const platform::RangeError& e) {
+            throw platform::FormatError(std::string("tower replay: ") + e.what());
+        }
+        const auto found = c.replays.find(seq);
+        auto battle =
+            found == c.replays.end() ? std::nullopt : floorBattle(r.account, found->second.first, found->second.second);
+        if (!battle || battle->refused) {
+            log(r, "has no fight " + printable(seq) + " to replay");
+            r.connection.send(buildFrame(kRefused, oneInt(kTowerCheckBattle)));
+            return;
+        }
+        for (const Bytes& frame : battle->frames) r.connection.send(frame);
+        log(r, "replayed the fight of floor " + std::to_string(found->second.first) + " (" + printable(seq) + ")");
+    }
+
     void sendResult(Request& r, std::int32_t win, std::int32_t floor, const platform::JsonValue& award,
                     const std::string& seq) {
         platform::ByteArray b = answerBody();
@@ -324,9 +361,12 @@ private:
                 sendResult(r, 2, floor, platform::JsonValue::array(), "");
                 break;
             }
-            auto battle = floorBattle(r.account, floor, c.tries++);
+            const std::int32_t fight = c.tries++;
+            auto battle = floorBattle(r.account, floor, fight);
             if (!battle || battle->refused || !battle->won) {
-                sendResult(r, 1, floor, platform::JsonValue::array(), "tq-" + std::to_string(++c.seq));
+                const std::string seq = "tq-" + std::to_string(++c.seq);
+                if (battle && !battle->refused) c.replays[seq] = {floor, fight};
+                sendResult(r, 1, floor, platform::JsonValue::array(), seq);
                 ++lines;
                 break;
             }
