@@ -185,13 +185,14 @@ public:
         return {buildFrame(kState, stateBody(standing(account)))};
     }
 
-    // A challenge is fought by the player's team (the formation's team slots
+    // A challenge (or a revenge) is fought by the player's team (the formation's team slots
     // with a fighter, in slot order; see RoleTeam.h) against the opponent of
     // the ladder (its "team" of battle fighters, or one fighter of its
     // appearance, name and level), fought out by the stand-in's rule; the
     // battle file gives the rest (the award, the background).
     void cast(const Request& r, platform::JsonValue& battle) override {
-        if (!has_ || r.cmd != 4522 || !battle.is_object()) return;
+        // A revenge (4759) names the report's opponent as a challenge names its own.
+        if (!has_ || (r.cmd != 4522 && r.cmd != 4759) || !battle.is_object()) return;
         ChallengeRequest c;
         try {
             c = readChallenge(r.body);
@@ -261,9 +262,9 @@ public:
                       << " the arena challenge of " << printable(c.guid) << ", now at place " << s.place << std::endl;
         } else {
             report["type"] = 2;
-            report["isWin"] = 0;
+            report["isWin"] = battle.won ? 0 : 1;
             report["enemyName"] = std::string("复仇");
-            ++s.win;
+            ++(battle.won ? s.win : s.fail);
         }
         report["place"] = s.place;
         report["activeTime"] = static_cast<std::int64_t>(now);

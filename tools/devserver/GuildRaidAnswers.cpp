@@ -86,9 +86,26 @@ public:
             return;
         }
         if (!saved["guilds"].is_object()) throw platform::FormatError("state: guildRaid.guilds is not an object");
-        for (const auto& [guid, raid] : saved["guilds"].items())
+        for (const auto& [guid, raid] : saved["guilds"].items()) {
             if (!raid.is_object() || !raid.contains("chapters") || !raid["chapters"].is_object())
                 throw platform::FormatError("state: the guild raid of " + printable(guid) + " has no chapters");
+            for (const auto& [id, k] : raid["chapters"].items()) {
+                const auto has = [&k](const char* key, bool (Json::*is)() const) {
+                    return k.is_object() && k.contains(key) && (k[key].*is)();
+                };
+                if (!has("index", &Json::is_number_integer) || !has("count", &Json::is_number_integer) ||
+                    !has("pass", &Json::is_boolean) || !has("left", &Json::is_array) ||
+                    !has("damage", &Json::is_object))
+                    throw platform::FormatError("state: chapter " + printable(id) + " of the guild raid of " +
+                                                printable(guid) + " is not a chapter's state");
+                for (const auto& hp : k["left"])
+                    if (!hp.is_number_integer())
+                        throw platform::FormatError("state: a guild raid monster's hit points are not a number");
+                for (const auto& [who, dealt] : k["damage"].items())
+                    if (!dealt.is_object() || !dealt.contains("damage") || !dealt["damage"].is_number_integer())
+                        throw platform::FormatError("state: a guild raid member's damage is not a number");
+            }
+        }
         guilds_ = saved["guilds"];
     }
 
@@ -118,17 +135,20 @@ private:
     }
     Json& raidOf(const std::string& account) {
         const std::string key = guildKey(account);
+        auto* guilds = server_.answers<GuildMembership>();
+        const bool asScenario = guilds && guilds->scenarioGuild(key);
         if (!guilds_.contains(key)) {
-            auto* guilds = server_.answers<GuildMembership>();
-            const bool asScenario = guilds && guilds->scenarioGuild(key);
-            Json raid{{"chapters", Json::object()}};
-            for (const auto& c : section_["chapters"])
-                raid["chapters"][std::to_string(num(c, "id"))] = fresh(c, asScenario);
-            guilds_[key] = std::move(raid);
+            guilds_[key] = Json{{"chapters", Json::object()}};
             std::cout << "devserver: guild raid of " << printable(key) << " starts "
                       << (asScenario ? "as the scenario has it" : "at every chapter's first section") << std::endl;
         }
-        return guilds_[key];
+        // A chapter the saved raid lacks (one the scenario added since) starts afresh.
+        Json& raid = guilds_[key];
+        for (const auto& c : section_["chapters"]) {
+            const std::string id = std::to_string(num(c, "id"));
+            if (!raid["chapters"].contains(id)) raid["chapters"][id] = fresh(c, asScenario);
+        }
+        return raid;
     }
 
     // The monsters of a section: the fighters of its row of the guild raid
