@@ -21,7 +21,8 @@ protected:
     static constexpr const char* LIST = "guildRaild_enterui/scrollArea/contentMc/";
     static constexpr const char* MAP = "guildRaild_ui/raid_map/raidMapArea/content_mc/chapter_1/";
 
-    void foundAGuildAndOpenTheRaid() {
+    // The player comes back to the town and taps its guild building.
+    void enterAndTapTheGuild() {
         ASSERT_TRUE(testing_support::returningPlayerRoad(*rig, "yuan05", "864200", "远山客"));
         ASSERT_TRUE(ui->waitFor("jiazuMc", 20000));
         for (int i = 0; i < 20 && !onScreen("jiazuMc"); ++i) {
@@ -30,6 +31,9 @@ protected:
             ui->idle(300);
         }
         ASSERT_TRUE(ui->tap("jiazuMc"));
+    }
+    void foundAGuildAndOpenTheRaid() {
+        ASSERT_NO_FATAL_FAILURE(enterAndTapTheGuild());
         ASSERT_TRUE(ui->waitFor("creatguild_ui/freeman_mc/creatBtn", 20000));
         ui->idle(1500);
         ASSERT_TRUE(ui->tap("freeman_mc/creatBtn"));
@@ -149,14 +153,7 @@ TEST_F(GuildRaidJourney, FightAPointMeetARefusalAndResetAPassedChapter) {
     server = rig->server.get();
     ASSERT_TRUE(server->ready());
     followTheRun();
-    ASSERT_TRUE(testing_support::returningPlayerRoad(*rig, "yuan05", "864200", "远山客"));
-    ASSERT_TRUE(ui->waitFor("jiazuMc", 20000));
-    for (int i = 0; i < 20 && !onScreen("jiazuMc"); ++i) {
-        rig->stage->pointerMove(568, 330);
-        rig->stage->pointerWheel(568, 330, -1);
-        ui->idle(300);
-    }
-    ASSERT_TRUE(ui->tap("jiazuMc"));
+    ASSERT_NO_FATAL_FAILURE(enterAndTapTheGuild());
     ASSERT_TRUE(ui->waitUntil([&] { return ui->text("guild_ui/familyNameTf") == "松风堂"; }, "the guild screen"));
     ui->idle(1500);
     ASSERT_NO_FATAL_FAILURE(openTheRaid());
@@ -189,6 +186,11 @@ TEST_F(GuildRaidJourney, FightAPointMeetARefusalAndResetAPassedChapter) {
     ui->idle(1500);
     EXPECT_EQ(std::stoi(ui->text("goldTf")), goldBefore - 150) << "the role bar's gold";
     EXPECT_FALSE(ui->find("guildRaild_ui")) << "the list stays: the chapter fought last does not open again";
+    // The reset chapter's map: its first section current again.
+    ASSERT_TRUE(ui->tap(std::string(LIST) + "content_ui_2/hasOpen/enterBtn"));
+    ASSERT_TRUE(ui->waitUntil([&] { return ui->text("guildRaild_ui/hurtMc/leftTimes") == "5"; }, "the third map"));
+    EXPECT_EQ(ui->text(std::string(MAP) + "section_0/name_mc/nameTf"), "芦荡");
+    EXPECT_FALSE(ui->find(std::string(MAP) + "section_0/kill"));
 }
 
 }  // namespace

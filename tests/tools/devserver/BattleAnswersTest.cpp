@@ -40,38 +40,47 @@ std::pair<int, platform::ByteArray> open(const devserver::Bytes& frame) {
     return {cmd, platform::ByteArray(body)};
 }
 
+// Plays the answer's award and record in the client's battle flow on virtual
+// time; whether the result screen opens with `won` and the award's stars
+// (`stars`, or any for a won fight and none for a lost one when below 0).
+::testing::AssertionResult playsTo(const devserver::BattleAnswer& answer, int stageId, bool won, int stars = -1) {
+    if (answer.frames.size() != 2) return ::testing::AssertionFailure() << answer.frames.size() << " frames";
+    auto [awardCmd, award] = open(answer.frames[0]);
+    auto [recordCmd, record] = open(answer.frames[1]);
+    if (awardCmd != 4391 || recordCmd != 4387)
+        return ::testing::AssertionFailure() << "frames " << awardCmd << ", " << recordCmd;
+    platform::ManualClock clock;
+    platform::EventLoop loop(clock);
+    platform::EventLoop::Scope scope(loop);
+    FakeOutbox out;
+    HeadlessPresentation presentation;
+    BattleProgress flow(out, presentation);
+    out.flow = &flow;
+    flow.player.playerMode = true;
+    flow.trigger.triggerBattle(0, {stageId});
+    flow.onAwardMessage(award);
+    flow.onRecordMessage(record);
+    if (!flow.battlePlaying()) return ::testing::AssertionFailure() << "the battle does not play";
+    auto scene = flow.createScene(loop);
+    scene->setup(flow.initEntries());
+    const std::string want = std::string("open FightResultModule result=") + (won ? "true" : "false");
+    const auto opened = [&] { return std::find(out.log.begin(), out.log.end(), want) != out.log.end(); };
+    loop.runUntil(opened, 600000);
+    const int shown = flow.fightResultAward ? flow.fightResultAward->starNum : -1;
+    scene.reset();
+    if (!opened()) return ::testing::AssertionFailure() << "no \"" << want << "\"";
+    if (stars >= 0 ? shown != stars : (shown > 0) != won) return ::testing::AssertionFailure() << shown << " stars";
+    return ::testing::AssertionSuccess();
+}
+
 }  // namespace
 
 TEST(StandInBattles, AnswersAndPlays) {
     for (int id : {101, 102}) {
         auto answer = devserver::answerBattleRequest(scenario(), kDir, 4849, stage(id));
         ASSERT_TRUE(answer);
-        const auto* frames = &answer->frames;
-        ASSERT_EQ(frames->size(), 2u);
-        auto [awardCmd, award] = open((*frames)[0]);
-        auto [recordCmd, record] = open((*frames)[1]);
-        EXPECT_EQ(awardCmd, 4391);
-        EXPECT_EQ(recordCmd, 4387);
-
-        platform::ManualClock clock;
-        platform::EventLoop loop(clock);
-        platform::EventLoop::Scope scope(loop);
-        FakeOutbox out;
-        HeadlessPresentation presentation;
-        BattleProgress flow(out, presentation);
-        out.flow = &flow;
-        flow.player.playerMode = true;
-        flow.trigger.triggerBattle(0, {id});
-        flow.onAwardMessage(award);
-        flow.onRecordMessage(record);
-        ASSERT_TRUE(flow.battlePlaying());
-        auto scene = flow.createScene(loop);
-        scene->setup(flow.initEntries());
-        const std::string want = std::string("open FightResultModule result=") + (id == 101 ? "true" : "false");
-        loop.runUntil([&] { return std::find(out.log.begin(), out.log.end(), want) != out.log.end(); }, 600000);
-        EXPECT_NE(std::find(out.log.begin(), out.log.end(), want), out.log.end()) << id;
-        EXPECT_EQ(flow.fightResultAward->starNum, id == 101 ? 3 : 0);
-        scene.reset();
+        EXPECT_TRUE(playsTo(*answer, id, id == 101, id == 101 ? 3 : 0)) << id;
+        EXPECT_EQ(answer->won, id == 101);
     }
 }
 
@@ -110,29 +119,7 @@ TEST(StandInBattles, AFightCastWithItsOwnSidesPlaysToItsOutcome) {
         EXPECT_EQ(answer->won, c.won);
         EXPECT_EQ(answer->award.value("stars", 0) > 0, c.won);
         EXPECT_EQ(answer->award.contains("award"), c.won) << "a lost fight pays nothing";
-        ASSERT_EQ(answer->frames.size(), 2u);
-        auto [awardCmd, award] = open(answer->frames[0]);
-        auto [recordCmd, record] = open(answer->frames[1]);
-        ASSERT_EQ(recordCmd, 4387);
-
-        platform::ManualClock clock;
-        platform::EventLoop loop(clock);
-        platform::EventLoop::Scope scope(loop);
-        FakeOutbox out;
-        HeadlessPresentation presentation;
-        BattleProgress flow(out, presentation);
-        out.flow = &flow;
-        flow.player.playerMode = true;
-        flow.trigger.triggerBattle(0, {101});
-        flow.onAwardMessage(award);
-        flow.onRecordMessage(record);
-        ASSERT_TRUE(flow.battlePlaying());
-        auto scene = flow.createScene(loop);
-        scene->setup(flow.initEntries());
-        const std::string want = std::string("open FightResultModule result=") + (c.won ? "true" : "false");
-        loop.runUntil([&] { return std::find(out.log.begin(), out.log.end(), want) != out.log.end(); }, 600000);
-        EXPECT_NE(std::find(out.log.begin(), out.log.end(), want), out.log.end());
-        scene.reset();
+        EXPECT_TRUE(playsTo(*answer, 101, c.won));
     }
 }
 
