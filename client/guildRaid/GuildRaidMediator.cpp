@@ -1,5 +1,7 @@
 #include "client/guildRaid/GuildRaidMediator.h"
 
+#include <utility>
+
 #include "client/GameLogic/net/SocketConnection.h"
 #include "client/basic/Module.h"
 #include "client/com/load/LoadPicker.h"
@@ -124,7 +126,8 @@ void GuildRaidMediator::handleNotification(platform::Notification& n) {
     auto proxy = raidProxy();
     if (name == P::OPEN_GUILD_ENTER_PANEL) {
         if (chapterId_) {
-            openRaidView(chapterId_);
+            // Only the list that the opening brings: a later one (after a reset) leaves the screens as they are.
+            openRaidView(std::exchange(chapterId_, 0));
         } else {
             if (view && !view->visible()) view->setVisible(true);
             LoadingBar::hide();

@@ -84,7 +84,9 @@ TEST_F(ArenaJourney, TheGuidedChallengeThenClearTheCooldownRefreshReplayAndReven
                               "the guide's last step reported"));
     ASSERT_TRUE(ui->waitUntil([&] { return server->logged("won the arena challenge of g-ar-12"); }, "the fight"));
     // The player's one fighter against the opponent's, not the sample battle's six.
-    EXPECT_TRUE(server->logged("arena: 1 fighter(s) against 风间铃's 1"));
+    EXPECT_TRUE(server->logged("arena: 1 fighter(s) against 风间铃's 1, won"));
+    ASSERT_TRUE(ui->waitFor("__Battle_UI", 30000)) << "the battle plays";
+    ASSERT_NO_FATAL_FAILURE(expectFighters("秋原", 12, "风间铃", 68));
     ASSERT_NO_FATAL_FAILURE(leaveBattle());
     EXPECT_EQ(ui->text("infoMc/leftTimesTf"), "2次") << "one attempt used";
     EXPECT_EQ(utils::CommonUtils::GetPlayer()->baseInfo->muyehuiji, emblemsBefore + 20) << "the fight's emblems";

@@ -1,10 +1,15 @@
 // The guild raid road: the role of the whole game founds a guild and, its
-// leader, opens the raid from the guild screen's raid button. It enters the
-// first chapter, challenges its current section from the map, plays the
-// battle and comes back to the same chapter's map with the section worn
-// down; it reads the damage ranking; a section of the second chapter is
-// refused with its warning and the raid comes back; the leader resets the
-// passed third chapter, paying its cost in gold.
+// leader, opens the raid from the guild screen's raid button: the new guild's
+// raid starts at every chapter's first section. It enters the first chapter,
+// challenges its current section from the map, plays the battle (its own
+// fighter against the section's monsters of the tables), fells the section
+// and comes back to the same chapter's map with the next section current and
+// the section's copper on the role bar; it reads the damage ranking; the
+// chapter list shows the chapter a tenth done; a section of the second
+// chapter is refused with its warning and the raid comes back. Later, with
+// the guild's third chapter passed, the leader fights once more, comes back
+// to the chapter list and resets the third chapter, paying its cost in gold;
+// the list stays.
 #include "tests/e2e/Journey.h"
 
 namespace {
@@ -16,7 +21,8 @@ protected:
     static constexpr const char* LIST = "guildRaild_enterui/scrollArea/contentMc/";
     static constexpr const char* MAP = "guildRaild_ui/raid_map/raidMapArea/content_mc/chapter_1/";
 
-    void foundAGuildAndOpenTheRaid() {
+    // The player comes back to the town and taps its guild building.
+    void enterAndTapTheGuild() {
         ASSERT_TRUE(testing_support::returningPlayerRoad(*rig, "yuan05", "864200", "远山客"));
         ASSERT_TRUE(ui->waitFor("jiazuMc", 20000));
         for (int i = 0; i < 20 && !onScreen("jiazuMc"); ++i) {
@@ -25,6 +31,9 @@ protected:
             ui->idle(300);
         }
         ASSERT_TRUE(ui->tap("jiazuMc"));
+    }
+    void foundAGuildAndOpenTheRaid() {
+        ASSERT_NO_FATAL_FAILURE(enterAndTapTheGuild());
         ASSERT_TRUE(ui->waitFor("creatguild_ui/freeman_mc/creatBtn", 20000));
         ui->idle(1500);
         ASSERT_TRUE(ui->tap("freeman_mc/creatBtn"));
@@ -35,9 +44,12 @@ protected:
         ASSERT_TRUE(ui->tap("creat_mc/creatBtn"));
         ASSERT_TRUE(ui->waitUntil([&] { return ui->text("guild_ui/familyNameTf") == "松风堂"; }, "the guild screen"));
         ui->idle(1500);
+        ASSERT_NO_FATAL_FAILURE(openTheRaid());
+    }
+    void openTheRaid() {
         goldBefore = std::stoi(ui->text("goldTf"));
         ASSERT_TRUE(ui->tap("guild_ui/btn_area/content/raidBtn"));
-        ASSERT_TRUE(ui->waitFor(std::string(LIST) + "content_ui_2/hasOpen/resetBtn", 20000)) << "the chapters";
+        ASSERT_TRUE(ui->waitFor(std::string(LIST) + "content_ui_2/hasOpen", 20000)) << "the chapters";
         ui->idle(1500);
     }
     bool onScreen(std::string_view path) const {
@@ -53,7 +65,8 @@ TEST_F(GuildRaidJourney, FightAPointMeetARefusalAndResetAPassedChapter) {
     const std::string first = std::string(LIST) + "content_ui_0/";
     EXPECT_EQ(ui->text(first + "chapterTf"), "风吟谷");
     EXPECT_EQ(ui->text(first + "presentTf"), "0%");
-    EXPECT_EQ(ui->text(std::string(LIST) + "content_ui_2/presentTf"), "100%");
+    EXPECT_EQ(ui->text(std::string(LIST) + "content_ui_2/presentTf"), "0%") << "a new guild has passed nothing";
+    EXPECT_TRUE(ui->find(std::string(LIST) + "content_ui_2/hasOpen/enterBtn"));
     screenshot("guildraid_00_chapters.png");
 
     // The first chapter's map: its first section is the current one.
@@ -67,22 +80,38 @@ TEST_F(GuildRaidJourney, FightAPointMeetARefusalAndResetAPassedChapter) {
     ui->idle(1000);
     screenshot("guildraid_02_challenge.png");
 
-    // The fight, and back on the same chapter's map with the section worn down.
+    // The fight: 秋原 of the formation fells 山贼 and 影傀 of the tables (800 + 900);
+    // back on the same chapter's map, the next section current and the section's
+    // 200 copper paid.
+    const std::string copper = ui->text("roleUI/center_mc/coin_mc/coinTf");
     ASSERT_TRUE(ui->tap("guildRaidnormal_mc/challengeBtn"));
-    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("guild raid fight at 101 dealt 400"); }, "the fight"));
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("guild raid fight at 101 dealt 1700"); }, "the fight"));
+    EXPECT_TRUE(server->logged("guild raid section 101 fell to yuan05, 2 reward(s) paid"));
     ASSERT_TRUE(ui->waitFor("__Battle_UI", 30000)) << "the battle plays";
+    ASSERT_NO_FATAL_FAILURE(expectFighters("秋原", 12, "山贼", 5));
     ASSERT_TRUE(ui->waitFor("ExitBtn", 200000));
     ui->idle(2000);
     ASSERT_TRUE(ui->tap("ExitBtn"));
     ASSERT_TRUE(
         ui->waitUntil([&] { return ui->text("guildRaild_ui/hurtMc/leftTimes") == "4"; }, "the map again", 60000));
     ui->idle(1500);
+    EXPECT_TRUE(ui->find(std::string(MAP) + "section_0/kill")) << "the section fell";
+    EXPECT_EQ(ui->text("roleUI/center_mc/coin_mc/coinTf"), std::to_string(std::stoll(copper) + 200));
+    {
+        const auto kept = standInState();
+        const std::string guild = kept["guild"]["roles"]["yuan05"]["guild"].get<std::string>();
+        const auto& chapter = kept["guildRaid"]["guilds"][guild]["chapters"]["1"];
+        EXPECT_EQ(chapter["index"], 1) << "the second section current, for this guild";
+        EXPECT_EQ(chapter["count"], 4);
+    }
+    screenshot("guildraid_05_section_fell.png");
 
-    // The damage ranking: the player's 400 among the members'.
+    // The damage ranking: the player's 1700 among the members'.
     ASSERT_TRUE(ui->tap("guildRaild_ui/hurtMc/hurtBtn"));
     ASSERT_TRUE(ui->waitFor("recount_panel/scrollArea/contentMc/hurtitem_ui_2", 10000));
     EXPECT_EQ(ui->text("recount_panel/scrollArea/contentMc/hurtitem_ui_0/rankTf"), "松间客");
-    EXPECT_EQ(ui->text("recount_panel/scrollArea/contentMc/hurtitem_ui_2/hurtTf"), "400");
+    EXPECT_EQ(ui->text("recount_panel/scrollArea/contentMc/hurtitem_ui_1/rankTf"), "远山客");
+    EXPECT_EQ(ui->text("recount_panel/scrollArea/contentMc/hurtitem_ui_1/hurtTf"), "1700");
     ui->idle(1000);
     screenshot("guildraid_03_ranking.png");
     ASSERT_TRUE(ui->tap("recount_panel/CloseBtn"));
@@ -108,13 +137,60 @@ TEST_F(GuildRaidJourney, FightAPointMeetARefusalAndResetAPassedChapter) {
     ASSERT_TRUE(ui->tap("guildRaild_ui/CloseBtn"));
     ASSERT_TRUE(ui->waitFor(first + "hasOpen/enterBtn", 10000));
     ui->idle(1000);
+    EXPECT_EQ(ui->text(first + "presentTf"), "10%") << "one section of ten fell";
 
-    // The passed third chapter: the leader's reset takes its 150 gold and the chapter starts again.
+    // Later the guild has passed its third chapter (written into the stand-in's
+    // state): the leader's reset takes its 150 gold and the chapter starts again.
+    rig->restartStandIn(false, [](const std::filesystem::path& file) {
+        std::ifstream in(file);
+        std::stringstream text;
+        text << in.rdbuf();
+        auto kept = platform::Json::parse(text.str());
+        const std::string guild = kept["guild"]["roles"]["yuan05"]["guild"].get<std::string>();
+        kept["guildRaid"]["guilds"][guild]["chapters"]["3"]["pass"] = true;
+        std::ofstream(file) << platform::Json::dump(kept);
+    });
+    server = rig->server.get();
+    ASSERT_TRUE(server->ready());
+    followTheRun();
+    ASSERT_NO_FATAL_FAILURE(enterAndTapTheGuild());
+    ASSERT_TRUE(ui->waitUntil([&] { return ui->text("guild_ui/familyNameTf") == "松风堂"; }, "the guild screen"));
+    ui->idle(1500);
+    ASSERT_NO_FATAL_FAILURE(openTheRaid());
+    EXPECT_EQ(ui->text(std::string(LIST) + "content_ui_2/presentTf"), "100%");
+    EXPECT_EQ(ui->text(first + "presentTf"), "10%") << "the first chapter as the guild left it";
+
+    // One more fight first: the raid comes back after it on the first chapter's map.
+    ASSERT_TRUE(ui->tap(first + "hasOpen/enterBtn"));
+    ASSERT_TRUE(ui->waitUntil([&] { return ui->text("guildRaild_ui/hurtMc/leftTimes") == "4"; }, "the map"));
+    ui->idle(1500);
+    ASSERT_TRUE(ui->tap(std::string(MAP) + "section_1/iconMc"));
+    ASSERT_TRUE(ui->waitFor("guildRaidnormal_mc/challengeBtn", 10000));
+    ui->idle(800);
+    ASSERT_TRUE(ui->tap("guildRaidnormal_mc/challengeBtn"));
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("guild raid fight at 102 dealt"); }, "the fight"));
+    ASSERT_TRUE(ui->waitFor("ExitBtn", 200000));
+    ui->idle(2000);
+    ASSERT_TRUE(ui->tap("ExitBtn"));
+    ASSERT_TRUE(
+        ui->waitUntil([&] { return ui->text("guildRaild_ui/hurtMc/leftTimes") == "3"; }, "the map again", 60000));
+    ui->idle(1500);
+    ASSERT_TRUE(ui->tap("guildRaild_ui/CloseBtn"));
+    ASSERT_TRUE(ui->waitFor(first + "hasOpen/enterBtn", 10000)) << "the chapter list again";
+    ui->idle(1000);
+
     ASSERT_TRUE(ui->tap(std::string(LIST) + "content_ui_2/hasOpen/resetBtn"));
     ASSERT_TRUE(ui->waitUntil([&] { return server->logged("guild raid chapter 3 reset"); }, "the reset"));
     ASSERT_TRUE(ui->waitUntil([&] { return ui->text(std::string(LIST) + "content_ui_2/presentTf") == "0%"; },
                               "the chapter list after the reset"));
+    ui->idle(1500);
     EXPECT_EQ(std::stoi(ui->text("goldTf")), goldBefore - 150) << "the role bar's gold";
+    EXPECT_FALSE(ui->find("guildRaild_ui")) << "the list stays: the chapter fought last does not open again";
+    // The reset chapter's map: its first section current again.
+    ASSERT_TRUE(ui->tap(std::string(LIST) + "content_ui_2/hasOpen/enterBtn"));
+    ASSERT_TRUE(ui->waitUntil([&] { return ui->text("guildRaild_ui/hurtMc/leftTimes") == "5"; }, "the third map"));
+    EXPECT_EQ(ui->text(std::string(MAP) + "section_0/name_mc/nameTf"), "芦荡");
+    EXPECT_FALSE(ui->find(std::string(MAP) + "section_0/kill"));
 }
 
 }  // namespace

@@ -10,8 +10,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,7 @@
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/utils/CommonUtils.h"
 #include "client/utils/loading/LoadingBar.h"
+#include "platform/codec/Json.h"
 #include "platform/display/Graphics.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/display/Sprite.h"
@@ -97,6 +100,25 @@ protected:
             for (const auto& line : server->log()) std::cout << "  stand-in: " << line << "\n";
         client::MainFacade::getInstance()->removeObserver("MessageBoxOpen", this);
         rig.reset();
+    }
+
+    // The battle's head-up display names the fighters who face each other:
+    // the player's on the left, the opponent's on the right, with their levels.
+    void expectFighters(const std::string& mine, int myLevel, const std::string& theirs, int theirLevel) {
+        ASSERT_TRUE(
+            ui->waitUntil([&] { return ui->text("__Battle_UI/Info1/PlayerName") == mine; }, "the player's fighter"))
+            << ui->text("__Battle_UI/Info1/PlayerName");
+        EXPECT_EQ(ui->text("__Battle_UI/Info1/PlayerLevel"), std::to_string(myLevel));
+        EXPECT_EQ(ui->text("__Battle_UI/Info2/PlayerName"), theirs);
+        EXPECT_EQ(ui->text("__Battle_UI/Info2/PlayerLevel"), std::to_string(theirLevel));
+    }
+
+    // What the stand-in keeps in its state file now.
+    platform::JsonValue standInState() const {
+        std::ifstream in(rig->standInState());
+        std::stringstream text;
+        text << in.rdbuf();
+        return platform::Json::parse(text.str());
     }
 
     // The ids of the message boxes opened so far.

@@ -40,6 +40,9 @@ protected:
         ASSERT_TRUE(ui->waitUntil(
             [&] { return server->logged("fight 5230 answered (station " + std::to_string(station)); }, "the fight"));
         ASSERT_TRUE(ui->waitFor("__Battle_UI", 30000)) << "the station's battle plays";
+        // The road's own first card against the guard, who leads his first card himself.
+        if (station == 1) ASSERT_NO_FATAL_FAILURE(expectFighters("秋原", 24, "岩脊哨卫·石原", 25));
+        if (station == 2) ASSERT_NO_FATAL_FAILURE(expectFighters("秋原", 24, "雾渡守将·青檀", 28));
         ASSERT_TRUE(ui->waitFor("ExitBtn", 200000));
         ui->idle(2000);
         ASSERT_TRUE(ui->tap("ExitBtn"));
@@ -59,6 +62,12 @@ TEST_F(SarvekRoadJourney, AWonStationItsBoxALostOneARevivalAndADepotPurchase) {
     ASSERT_NO_FATAL_FAILURE(fight(1, "won"));
     EXPECT_EQ(ui->text("sarvekroad_ui/coin_mc/coinTf"), std::to_string(std::stoll(silver) + 500))
         << "the battle's silver on the top bar";
+    {
+        const auto road = standInState()["sarvekRoad"]["yuan05"];
+        EXPECT_EQ(road["canReceive"], 1) << "the box waits";
+        EXPECT_LT(road["own"][0].get<int>(), 3200) << "the fight cost the first card hit points";
+        EXPECT_EQ(road["guards"]["1"], platform::JsonValue::parse("[0]")) << "the guard fell";
+    }
     screenshot("sarvekroad_03_box_ready.png");
     ASSERT_TRUE(ui->tap("sarvekroad_ui/scrollArea/content/box_0"));
     ASSERT_TRUE(ui->waitUntil([&] { return server->logged("yuan05 claimed the box of station 1"); }, "the claim"));

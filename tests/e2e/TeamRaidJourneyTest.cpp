@@ -7,7 +7,9 @@
 // gold. With the second player's timed start on: an invitation answered from
 // the town's invitation button joins his room and his start takes the player
 // into the fight and back to the entrances; as a room's leader the player
-// brings in a friend, starts the fight and comes back to its map, buys in the
+// brings in a friend, starts the fight (his own fighter against the section's
+// monsters), wins it and comes back to its map with the section done and its
+// vigour taken, buys in the
 // dungeon's shop for the team score, and a start the server refuses (warning
 // 7509) leaves him on the dungeon's map.
 #include "client/basic/Module.h"
@@ -249,10 +251,18 @@ TEST_F(TeamRaidJourney, ALeaderBringsInAFriendStartsAndComesBackToTheMapAndARefu
     EXPECT_TRUE(ui->find("teamroom_ui/teamTile_1/kickBtn")) << "the leader may remove him";
     screenshot("teamraid_13_room_leader.png");
 
-    // The start: the fight of the room's section, and the way back to its map.
+    // The start: the fight of the room's section, the formation's 秋原 against
+    // the section's monsters of the tables, won; the way back to its map.
+    const auto vigourOf = [&] {
+        const std::string shown = ui->text("roleUI/center_mc/eng_mc/engTf");
+        return shown.empty() ? -1 : std::stoi(shown.substr(0, shown.find('/')));
+    };
+    const int vigour = vigourOf();
+    ASSERT_GE(vigour, 10);
     ASSERT_TRUE(ui->tap("teamroom_ui/startBtn"));
     ASSERT_TRUE(ui->waitUntil([&] { return server->logged("fight 5290 answered"); }, "the start"));
     ASSERT_TRUE(ui->waitFor("__Battle_UI", 30000)) << "the battle plays";
+    ASSERT_NO_FATAL_FAILURE(expectFighters("秋原", 12, "山贼", 5));
     ASSERT_TRUE(ui->waitFor("ExitBtn", 200000));
     ui->idle(2000);
     ASSERT_TRUE(ui->tap("ExitBtn"));
@@ -261,6 +271,20 @@ TEST_F(TeamRaidJourney, ALeaderBringsInAFriendStartsAndComesBackToTheMapAndARefu
     EXPECT_TRUE(Module::IsOpenModule("TeamRaidModule"));
     EXPECT_FALSE(ui->find("entrance_0/contentTf")) << "the map, not the entrances";
     EXPECT_EQ(ui->text("roleUI/nameTf"), "远山客");
+    EXPECT_TRUE(server->logged("team dungeon 1/103 won by yuan05, 10 vigour taken"));
+    // The section shows done (its reset, no 挑战), the next one open; the vigour is gone.
+    ASSERT_TRUE(ui->waitUntil([&] { return static_cast<bool>(ui->find("point_2/resetBtn")); }, "the section done"));
+    EXPECT_FALSE(ui->find("point_2/challengeBtn"));
+    EXPECT_TRUE(ui->find("point_3/challengeBtn"));
+    EXPECT_EQ(vigourOf(), vigour - 10) << "体力消耗 10 on the role bar";
+    {
+        const auto kept = standInState();
+        const auto& sections = kept["teamRaid"]["yuan05"]["dungeons"][0]["sections"];
+        EXPECT_EQ(sections[2]["status"], 2) << "kept as won";
+        EXPECT_EQ(sections[3]["status"], 1);
+        EXPECT_EQ(kept["roles"]["yuan05"]["vigour"], vigour - 10);
+    }
+    screenshot("teamraid_16_section_won.png");
 
     // The dungeon's shop from the entrances: goods for the team score, one bought.
     ASSERT_TRUE(ui->tap("teamraid_map/CloseBtn"));

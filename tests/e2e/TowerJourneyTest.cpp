@@ -1,10 +1,12 @@
 // The climbing tower's road: the role of the whole game (standing on floor 2)
-// opens the tower from its building in the town, climbs to floor 3 and loses
-// the fight, climbs again and is refused (the tower comes back usable), then
-// climbs quickly: floors 3 and 4 won and floor 5 lost, the report played line
-// by line, 20 gold gone from the role bar and the stand-in at floor 4; resets
-// the tower and starts, watches and stops an auto climb; opens the exchange
-// shop, whose exchange the bag cannot pay.
+// opens the tower from its building in the town and climbs to floor 3: its
+// own fighter against the floor's guard of the tables, won, the floor's
+// copper on the role bar; climbs again and is refused (the tower comes back
+// usable), then climbs quickly: floor 4 won and floor 5 (a stronger guard)
+// lost, the report played line by line, 20 gold gone from the role bar and the
+// stand-in at floor 4; fights floor 5 again and loses, which changes nothing;
+// resets the tower and starts, watches and stops an auto climb; opens the
+// exchange shop, whose exchange the bag cannot pay.
 #include "tests/e2e/Journey.h"
 
 namespace {
@@ -37,21 +39,29 @@ protected:
     }
 };
 
-TEST_F(TowerJourney, ALostFloorARefusedOneThenAQuickClimbToTheFirstLostFloor) {
+TEST_F(TowerJourney, AWonFloorARefusedOneThenAQuickClimbToTheFirstLostFloor) {
     ASSERT_NO_FATAL_FAILURE(openTower());
     EXPECT_EQ(ui->text("leftTimesTf"), "1");
     screenshot("tower_01_floors.png");
     const std::string gold = ui->text("roleUI/center_mc/gold_mc/goldTf");
+    const std::string copper = ui->text("roleUI/center_mc/coin_mc/coinTf");
 
-    // Floor 3's first fight is lost: the tower shows floor 2 again.
+    // Floor 3: the formation's 秋原 against its guard, 山贼 of the tables; won, its 350 copper paid.
     ASSERT_TRUE(ui->tap("tower_info/nextFloorBtn"));
     ASSERT_TRUE(ui->waitUntil([&] { return server->logged("fight 4806 answered (floor 3"); }, "the floor's fight"));
+    ASSERT_TRUE(ui->waitFor("__Battle_UI", 30000)) << "the floor's battle plays";
+    ASSERT_NO_FATAL_FAILURE(expectFighters("秋原", 12, "山贼", 5));
     ASSERT_NO_FATAL_FAILURE(backFromTheBattle());
-    EXPECT_TRUE(server->logged("tower: yuan05 lost the fight of floor 3"));
+    EXPECT_TRUE(server->logged("tower: yuan05 climbed to floor 3"));
+    EXPECT_EQ(standInState()["tower"]["yuan05"]["cur"], 3);
+    ASSERT_TRUE(ui->waitUntil(
+        [&] { return ui->text("roleUI/center_mc/coin_mc/coinTf") == std::to_string(std::stoll(copper) + 350); },
+        "the floor's copper on the role bar"))
+        << copper << " then " << ui->text("roleUI/center_mc/coin_mc/coinTf");
 
-    // Its second fight is refused: the tower comes back and takes touches again.
+    // Floor 4's first fight is refused: the tower comes back and takes touches again.
     ASSERT_TRUE(ui->tap("tower_info/nextFloorBtn"));
-    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("fight 4806 refused (floor 3"); }, "the refusal"));
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("fight 4806 refused (floor 4"); }, "the refusal"));
     ASSERT_TRUE(ui->waitUntil([&] { return server->count("received 4803") >= 3; }, "the floors asked again"));
     ui->idle(3000);
     EXPECT_FALSE(ui->find("__Battle_UI"));
@@ -72,6 +82,17 @@ TEST_F(TowerJourney, ALostFloorARefusedOneThenAQuickClimbToTheFirstLostFloor) {
     ui->idle(1500);
     screenshot("tower_03_after_the_quick_climb.png");
     EXPECT_EQ(ui->text("leftTimesTf"), "1");
+
+    // Floor 5 again: its guard stands, and a lost fight pays nothing and climbs no floor.
+    const std::string before = ui->text("roleUI/center_mc/coin_mc/coinTf");
+    ASSERT_TRUE(ui->tap("tower_info/nextFloorBtn"));
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("fight 4806 answered (floor 5"); }, "the floor's fight"));
+    ASSERT_TRUE(ui->waitFor("__Battle_UI", 30000));
+    ASSERT_NO_FATAL_FAILURE(expectFighters("秋原", 12, "山贼", 5));
+    ASSERT_NO_FATAL_FAILURE(backFromTheBattle());
+    EXPECT_TRUE(server->logged("tower: yuan05 lost the fight of floor 5"));
+    EXPECT_EQ(standInState()["tower"]["yuan05"]["cur"], 4);
+    EXPECT_EQ(ui->text("roleUI/center_mc/coin_mc/coinTf"), before) << "nothing paid";
 
     // The day's reset takes the tower back to floor 0, from where the auto climb
     // runs to the highest floor reached (4), two minutes a floor, until stopped.

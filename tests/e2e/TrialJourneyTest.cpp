@@ -54,6 +54,8 @@ TEST_F(TrialJourney, AMountainStageFoughtAtItsSecondDifficultyReopensTheMountain
     ASSERT_TRUE(ui->tap("woodmountain_ui/difficulty_selected/difficulty_1"));
     ASSERT_TRUE(ui->waitUntil([&] { return server->logged("fight 5260 answered (stage 1,1,1102"); }, "the fight"));
     ASSERT_TRUE(ui->waitFor("__Battle_UI", 30000)) << "the stage's battle plays";
+    // The formation's 秋原 against the first monster of the trial table's row.
+    ASSERT_NO_FATAL_FAILURE(expectFighters("秋原", 12, "青藤妖", 18));
     ASSERT_TRUE(ui->waitFor("ExitBtn", 200000));
     ui->idle(2000);
     ASSERT_TRUE(ui->tap("ExitBtn"));

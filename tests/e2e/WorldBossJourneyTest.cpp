@@ -48,7 +48,7 @@ TEST_F(WorldBossJourney, FightTheBossReviveForGoldAndReadTheRanking) {
 
     // The fight: the battle plays, the screen comes back with the damage.
     ASSERT_TRUE(ui->tap("worldboss_ui/fightBtn"));
-    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("world boss fight dealt 4200"); }, "the fight"));
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("world boss fight dealt "); }, "the fight"));
     ASSERT_TRUE(ui->waitFor("__Battle_UI", 30000)) << "the battle plays";
     ASSERT_TRUE(ui->waitFor("ExitBtn", 200000));
     ui->idle(2000);

@@ -1,6 +1,6 @@
 // The stand-in's state file read back by a whole stand-in: every answer set's
 // section (the bag, the formation, the friends, the gift packs, the fighter
-// levels, the mails, the orders ...) over a small scenario that gives each set
+// levels, the mails, the orders, the guilds' raids, the tower's replays ...) over a small scenario that gives each set
 // something to keep. What does not read back is put aside; nothing crashes.
 #include <unistd.h>
 
@@ -29,7 +29,9 @@ const char* kScenario = R"({
   "welfare": {"firstRecharge": {"state": 1}, "sevenDays": {"states": [2, 1, 0]}, "ramen": {"state": 1},
               "tasks": [{"id": 3, "sequence": 0, "name": "护送", "tracing": "护送|1|1", "progress": 1}]},
   "teamRaid": {"resets": 3, "resetPrice": 50, "dungeons": [{"id": 1, "status": 1, "sections": [{"id": 101, "status": 1}]}]},
-  "worldBoss": {"bosses": [{"id": 1, "name": "岩脊巨蟒", "hp": 1000}], "rivals": [{"name": "溪边人", "damage": 30}]}
+  "worldBoss": {"bosses": [{"id": 1, "name": "岩脊巨蟒", "hp": 1000}], "rivals": [{"name": "溪边人", "damage": 30}]},
+  "guildRaid": {"chapters": [{"id": 1, "points": [101, 102], "hp": 1000, "count": 2}]},
+  "tower": {"top": 10}
 })";
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "tools/devserver/Printable.h"
 #include "tools/devserver/RoleAnswers.h"
 #include "tools/devserver/RoleBagAnswers.h"
+#include "tools/devserver/RoleTeam.h"
 #include "tools/recordbuilder/RecordBuilder.h"
 
 namespace devserver {
@@ -184,14 +185,14 @@ public:
         return {buildFrame(kState, stateBody(standing(account)))};
     }
 
-    // A challenge is fought by the player's team (the formation's team slots
-    // with a fighter, in slot order; a fighter's "name" and "battleAppr", its
-    // figure in battle, are the stand-in's own keys of the scenario) against
-    // the opponent of the ladder (its "team" of battle fighters, or one
-    // fighter of its appearance, name and level); the battle file gives the
-    // rest (the award, the background).
+    // A challenge (or a revenge) is fought by the player's team (the formation's team slots
+    // with a fighter, in slot order; see RoleTeam.h) against the opponent of
+    // the ladder (its "team" of battle fighters, or one fighter of its
+    // appearance, name and level), fought out by the stand-in's rule; the
+    // battle file gives the rest (the award, the background).
     void cast(const Request& r, platform::JsonValue& battle) override {
-        if (!has_ || r.cmd != 4522 || !battle.is_object()) return;
+        // A revenge (4759) names the report's opponent as a challenge names its own.
+        if (!has_ || (r.cmd != 4522 && r.cmd != 4759) || !battle.is_object()) return;
         ChallengeRequest c;
         try {
             c = readChallenge(r.body);
@@ -199,65 +200,39 @@ public:
             return;  // the fight answers the default; the challenge itself is refused later
         }
         const platform::JsonValue* foe = fighterByGuid(c.guid);
-        auto* hire = server_.answers<HireAnswerSet>();
-        platform::JsonValue red = platform::JsonValue::array(), blue = platform::JsonValue::array();
-        const std::string role = server_.var("roleName", r.account);
-        for (int i = 0; hire; ++i) {
-            const auto* slot = hire->teamSlotAt(r.account, i);
-            if (!slot) break;
-            if (!slot->contains("fighter") || !(*slot)["fighter"].is_object()) continue;
-            const auto& f = (*slot)["fighter"];
-            const int hp = std::max({valueOr(f, "hp", 0), valueOr(f, "maxHp", 0), 1000});
-            red.push_back({{"id", static_cast<int>(red.size()) + 1},
-                           {"appr", f.value("battleAppr", valueOr(f, "appr", 7))},
-                           {"name", f.value("name", red.empty() ? role : std::string())},
-                           {"level", valueOr(f, "level", 1)},
-                           {"hp", hp},
-                           {"hpMax", hp},
-                           {"speed", valueOr(f, "speed", 100)},
-                           {"minAttack", valueOr(f, "minattack", 100)},
-                           {"maxAttack", valueOr(f, "minattack", 100)},
-                           {"skills", platform::JsonValue::array()}});
-        }
-        if (red.empty() || !foe) return;  // no team to put in: the battle file's sides stay
+        if (!foe) return;  // no opponent to put in: the battle file's sides stay
+        platform::JsonValue blue = platform::JsonValue::array();
         if (foe->contains("team") && (*foe)["team"].is_array()) {
             for (const auto& f : (*foe)["team"]) {
                 platform::JsonValue one = f;
-                one["id"] = 11 + static_cast<int>(blue.size());
+                one.erase("id");
                 blue.push_back(std::move(one));
             }
         } else {
             const int level = intOf(*foe, "level", 1);
-            blue.push_back({{"id", 11},
-                            {"appr", intOf(*foe, "appr", 8)},
+            blue.push_back({{"appr", intOf(*foe, "appr", 8)},
                             {"name", textOf(*foe, "name")},
                             {"level", level},
                             {"hp", 200 + 20 * level},
                             {"hpMax", 200 + 20 * level},
+                            {"minAttack", 40 + 2 * level},
+                            {"maxAttack", 50 + 2 * level},
+                            {"minFangyu", level},
                             {"speed", 90},
                             {"skills", platform::JsonValue::array()}});
         }
-        platform::JsonValue start = platform::JsonValue::object();
-        if (battle.contains("events") && battle["events"].is_array() && !battle["events"].empty() &&
-            battle["events"][0].contains("start"))
-            start = battle["events"][0]["start"];
-        start["red"] = red;
-        start["blue"] = blue;
-        start["players"] = platform::JsonValue::array({{{"guid", "p-" + r.account},
-                                                        {"red", true},
-                                                        {"name", role},
-                                                        {"level", roles() ? roles()->values(r.account).level : 1}},
-                                                       {{"guid", textOf(*foe, "guid")},
-                                                        {"name", textOf(*foe, "name")},
-                                                        {"level", intOf(*foe, "level", 1)},
-                                                        {"appr", intOf(*foe, "appr", 8)}}});
-        start["battleType"] = 1;
-        battle["events"] = wonFight(start);
-        std::cout << "devserver: " << printable(r.account) << " arena: " << red.size() << " fighter(s) against "
-                  << printable(textOf(*foe, "name")) << "'s " << blue.size() << std::endl;
+        const FightSides sides = roleAgainst(server_, r.account, std::move(blue), textOf(*foe, "name"),
+                                             intOf(*foe, "level", 1), intOf(*foe, "appr", 8));
+        const FightOutcome outcome = stageFight(battle, sides, fightSeed({r.account, "arena", c.guid}));
+        std::cout << "devserver: " << printable(r.account) << " arena: " << sides.red.size() << " fighter(s) against "
+                  << printable(textOf(*foe, "name")) << "'s " << sides.blue.size() << ", "
+                  << (outcome.won ? "won" : "lost") << std::endl;
     }
 
-    void fought(Request& r, const BattleAnswer&) override {
+    // A won challenge takes the opponent's place when it is above the role's;
+    // a lost one counts a defeat and ends the streak. Either uses an attempt
+    // and starts the cooldown.
+    void fought(Request& r, const BattleAnswer& battle) override {
         if (!has_ || (r.cmd != 4522 && r.cmd != 4759)) return;
         Standing& s = standing(r.account);
         const double now = nowSeconds();
@@ -267,24 +242,29 @@ public:
             const platform::JsonValue* foe = fighterByGuid(c.guid);
             s.attempts = std::max(0, s.attempts - 1);
             s.readyAt = now + intOf(player(), "cooldownSeconds", 600);
-            ++s.win;
-            ++s.streak;
-            const std::int32_t foePlace = foe ? placeOf(*foe, s) : c.rank;
-            if (foe && foePlace < s.place) {
-                swapped_[r.account][textOf(*foe, "guid")] = s.place;
-                s.place = foePlace;
+            if (battle.won) {
+                ++s.win;
+                ++s.streak;
+                const std::int32_t foePlace = foe ? placeOf(*foe, s) : c.rank;
+                if (foe && foePlace < s.place) {
+                    swapped_[r.account][textOf(*foe, "guid")] = s.place;
+                    s.place = foePlace;
+                }
+            } else {
+                ++s.fail;
+                s.streak = 0;
             }
             report["type"] = 1;
-            report["isWin"] = 0;
+            report["isWin"] = battle.won ? 0 : 1;
             report["enemyName"] = foe ? textOf(*foe, "name") : std::string("?");
             report["fightID"] = c.guid;
-            std::cout << "devserver: " << printable(r.account) << " won the arena challenge of " << printable(c.guid)
-                      << ", now at place " << s.place << std::endl;
+            std::cout << "devserver: " << printable(r.account) << (battle.won ? " won" : " lost")
+                      << " the arena challenge of " << printable(c.guid) << ", now at place " << s.place << std::endl;
         } else {
             report["type"] = 2;
-            report["isWin"] = 0;
+            report["isWin"] = battle.won ? 0 : 1;
             report["enemyName"] = std::string("复仇");
-            ++s.win;
+            ++(battle.won ? s.win : s.fail);
         }
         report["place"] = s.place;
         report["activeTime"] = static_cast<std::int64_t>(now);

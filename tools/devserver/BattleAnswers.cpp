@@ -1,6 +1,7 @@
 #include "tools/devserver/BattleAnswers.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -83,6 +84,14 @@ platform::JsonValue readBattle(const std::filesystem::path& dir, const std::stri
     }
 }
 
+// The result of a battle description's result event (-1 without one).
+int resultOf(const platform::JsonValue& battle) {
+    if (!battle.is_object() || !battle.contains("events") || !battle["events"].is_array()) return -1;
+    for (const auto& e : battle["events"])
+        if (e.is_object() && e.contains("result") && e["result"].is_object()) return e["result"].value("result", 0);
+    return -1;
+}
+
 Bytes i32s(std::initializer_list<std::int32_t> values) {
     platform::ByteArray b;
     b.setEndian(platform::Endian::Little);
@@ -141,35 +150,99 @@ std::optional<BattleAnswer> answerBattleRequest(const platform::JsonValue& scena
         answer.frames.push_back(buildFrame(kAward, toBytes(battlerecord::buildAward(answer.award))));
     }
     answer.frames.push_back(buildFrame(kRecord, toBytes(battlerecord::buildRecord(battle)), true));
+    answer.won = resultOf(battle) == 0;
     return answer;
 }
 
-platform::JsonValue wonFight(const platform::JsonValue& start) {
-    struct Side {
-        std::vector<int> ids, hp, hpMax;
-        std::size_t at = 0;
-        int energy = 0;
+namespace {
+
+// splitmix64: small, fast and the same on every machine.
+std::uint64_t nextRoll(std::uint64_t& state) {
+    std::uint64_t z = (state += 0x9e3779b97f4a7c15ull);
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+    return z ^ (z >> 31);
+}
+
+struct Side {
+    struct One {
+        int id = 0, hp = 0, hpMax = 1, least = 1, most = 1, defence = 0, speed = 0;
     };
-    const auto side = [&start](const char* key) {
-        Side s;
-        if (start.contains(key) && start[key].is_array())
-            for (const auto& f : start[key]) {
-                const int hp = std::max(1, valueOr(f, "hp", 1));
-                s.ids.push_back(valueOr(f, "id", 0));
-                s.hp.push_back(hp);
-                s.hpMax.push_back(std::max(hp, valueOr(f, "hpMax", hp)));
-            }
-        return s;
-    };
-    Side red = side("red"), blue = side("blue");
+    std::vector<One> fighters;
+    std::size_t at = 0;
+    int energy = 0, fallen = 0;
+    One& front() { return fighters[at]; }
+    // The next fighter with hit points left from `at` on; false when none is.
+    bool stepIn() {
+        while (at < fighters.size() && fighters[at].hp <= 0) ++at;
+        return at < fighters.size();
+    }
+};
+
+int field(const platform::JsonValue& f, const char* key, int fallback) {
+    if (!f.contains(key) || !f[key].is_number()) return fallback;
+    const double v = f[key].get<double>();
+    if (!std::isfinite(v)) return fallback;
+    return static_cast<int>(std::clamp(v, -1e9, 1e9));
+}
+
+Side sideOf(const platform::JsonValue& start, const char* key) {
+    Side s;
+    if (!start.contains(key) || !start[key].is_array()) return s;
+    for (const auto& f : start[key]) {
+        if (!f.is_object()) continue;
+        Side::One one;
+        one.id = field(f, "id", 0);
+        one.hp = std::max(0, field(f, "hp", 1));
+        one.hpMax = std::max({1, one.hp, field(f, "hpMax", one.hp)});
+        one.least = std::max(1, field(f, "minAttack", 1));
+        one.most = std::max(one.least, field(f, "maxAttack", one.least));
+        one.defence = std::max(0, field(f, "minFangyu", 0));
+        one.speed = field(f, "speed", 0);
+        s.fighters.push_back(one);
+    }
+    return s;
+}
+
+}  // namespace
+
+platform::JsonValue fightOut(const platform::JsonValue& start, std::uint64_t seed, FightOutcome* outcome) {
+    Side red = sideOf(start, "red"), blue = sideOf(start, "blue");
     platform::JsonValue events = platform::JsonValue::array({{{"start", start}}});
-    if (red.ids.empty() || blue.ids.empty()) {
-        events.push_back({{"result", {{"result", 0}}}});
+    std::int64_t dealt = 0, taken = 0;
+    const auto finish = [&](bool won) {
+        events.push_back({{"score", {{"red", blue.fallen}, {"blue", red.fallen}}}});
+        events.push_back({{"result", {{"result", won ? 0 : 1}}}});
+        if (!outcome) return;
+        outcome->won = won;
+        outcome->redHp.clear();
+        outcome->blueHp.clear();
+        for (const auto& f : red.fighters) outcome->redHp.push_back(f.hp);
+        for (const auto& f : blue.fighters) outcome->blueHp.push_back(f.hp);
+        outcome->dealt = dealt;
+        outcome->taken = taken;
+    };
+    if (!red.stepIn() || !blue.stepIn()) {
+        finish(red.stepIn() && !blue.stepIn());
         return events;
     }
-    events.push_back({{"change", {{"red", red.ids[0]}, {"redEnergy", 0}, {"blue", blue.ids[0]}, {"blueEnergy", 0}}}});
-    const auto strike = [](bool byRed, int value) {
-        return platform::JsonValue{
+    events.push_back(
+        {{"change", {{"red", red.front().id}, {"redEnergy", 0}, {"blue", blue.front().id}, {"blueEnergy", 0}}}});
+    const auto checks = [&red, &blue] {
+        return platform::JsonValue::array({{{"red", true}, {"hp", red.front().hp}, {"energy", red.energy}},
+                                           {{"red", false}, {"hp", blue.front().hp}, {"energy", blue.energy}}});
+    };
+    // One strike of `by` on `on`: the suite of the round, with the sides' state after it.
+    const auto strike = [&](bool byRed, Side& by, Side& on) {
+        const Side::One& a = by.front();
+        Side::One& d = on.front();
+        const auto span = static_cast<std::uint64_t>(a.most - a.least) + 1;
+        const int roll = a.least + static_cast<int>(nextRoll(seed) % span);
+        const int value = std::min(d.hp, std::max(1, roll - d.defence / 2));
+        d.hp -= value;
+        (byRed ? dealt : taken) += value;
+        by.energy = std::min(100, by.energy + 10);
+        platform::JsonValue suite{
             {"red", byRed},
             {"action",
              {{"skill", 0},
@@ -179,48 +252,65 @@ platform::JsonValue wonFight(const platform::JsonValue& start) {
               {"hits", platform::JsonValue::array({platform::JsonValue::array(
                            {{{"red", !byRed}, {"kind", "injured"}, {"value", value}, {"crit", false}, {"last", true}},
                             {{"red", byRed}, {"kind", "energy"}, {"effect", 0}, {"change", 10}}})})}}}};
+        suite["checks"] = checks();
+        return suite;
     };
-    const auto checks = [&red, &blue] {
-        return platform::JsonValue::array({{{"red", true}, {"hp", red.hp[red.at]}, {"energy", red.energy}},
-                                           {{"red", false}, {"hp", blue.hp[blue.at]}, {"energy", blue.energy}}});
-    };
-    // Each blue fighter falls in three strikes; blue's strikes take a tenth of
-    // red's life and never its last point.
-    for (int rounds = 0; rounds < 200 && blue.at < blue.ids.size(); ++rounds) {
+    for (int round = 0; round < kFightRounds; ++round) {
         platform::JsonValue suites = platform::JsonValue::array();
-        const int dealt = std::min(blue.hp[blue.at], (blue.hpMax[blue.at] + 2) / 3);
-        blue.hp[blue.at] -= dealt;
-        red.energy = std::min(100, red.energy + 10);
-        auto mine = strike(true, dealt);
-        mine["checks"] = checks();
-        suites.push_back(std::move(mine));
-        const bool fell = blue.hp[blue.at] == 0;
-        if (!fell) {
-            const int back = std::min(red.hp[red.at] - 1, std::max(1, red.hpMax[red.at] / 10));
-            if (back > 0) {
-                red.hp[red.at] -= back;
-                blue.energy = std::min(100, blue.energy + 10);
-                auto theirs = strike(false, back);
-                theirs["checks"] = checks();
-                suites.push_back(std::move(theirs));
-            }
-        }
+        const bool redFirst = red.front().speed >= blue.front().speed;
+        Side& first = redFirst ? red : blue;
+        Side& second = redFirst ? blue : red;
+        suites.push_back(strike(redFirst, first, second));
+        if (second.front().hp > 0) suites.push_back(strike(!redFirst, second, first));
         events.push_back({{"round", {{"timeType", 0}, {"suites", std::move(suites)}}}});
-        if (fell && ++blue.at < blue.ids.size()) {
-            blue.energy = 0;
+        const bool redFell = red.front().hp == 0, blueFell = blue.front().hp == 0;
+        red.fallen += redFell;
+        blue.fallen += blueFell;
+        const bool redStands = red.stepIn(), blueStands = blue.stepIn();
+        if (!redStands || !blueStands) {
+            finish(redStands);
+            return events;
+        }
+        if (redFell || blueFell) {
+            if (redFell) red.energy = 0;
+            if (blueFell) blue.energy = 0;
             events.push_back({{"change",
-                               {{"red", red.ids[red.at]},
+                               {{"red", red.front().id},
                                 {"redEnergy", red.energy},
-                                {"redDeath", false},
-                                {"blue", blue.ids[blue.at]},
-                                {"blueEnergy", 0},
-                                {"blueDeath", true}}}});
+                                {"redDeath", redFell},
+                                {"blue", blue.front().id},
+                                {"blueEnergy", blue.energy},
+                                {"blueDeath", blueFell}}}});
         }
     }
-    events.push_back(
-        {{"score", {{"red", static_cast<int>(red.ids.size())}, {"blue", static_cast<int>(blue.ids.size())}}}});
-    events.push_back({{"result", {{"result", 0}}}});
+    finish(false);
     return events;
+}
+
+FightOutcome stageFight(platform::JsonValue& battle, const FightSides& sides, std::uint64_t seed) {
+    platform::JsonValue start = platform::JsonValue::object();
+    if (battle.is_object() && battle.contains("events") && battle["events"].is_array() && !battle["events"].empty() &&
+        battle["events"][0].is_object() && battle["events"][0].contains("start"))
+        start = battle["events"][0]["start"];
+    start["red"] = sides.red;
+    start["blue"] = sides.blue;
+    start["players"] = platform::JsonValue::array(
+        {{{"guid", "p-red"}, {"red", true}, {"name", sides.redName}, {"level", sides.redLevel}},
+         {{"guid", "p-blue"}, {"name", sides.blueName}, {"level", sides.blueLevel}, {"appr", sides.blueAppr}}});
+    FightOutcome outcome;
+    battle["events"] = fightOut(start, seed, &outcome);
+    if (!outcome.won) battle["award"] = {{"mode", 0}, {"stars", 0}};
+    return outcome;
+}
+
+std::uint64_t fightSeed(std::initializer_list<std::string_view> names) {
+    // FNV-1a over the names, each closed by a zero byte.
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    for (std::string_view n : names) {
+        for (unsigned char ch : n) h = (h ^ ch) * 0x100000001b3ull;
+        h = (h ^ 0u) * 0x100000001b3ull;
+    }
+    return h;
 }
 
 // ------------------------------------------------------------------ the answer set
@@ -238,7 +328,11 @@ public:
         const BattleAnswer* battle = r.battle();
         if (!battle) return false;
         std::cout << "devserver: fight " << r.cmd << (battle->refused ? " refused (" : " answered (")
-                  << printable(battle->choice) << ")" << std::endl;
+                  << printable(battle->choice) << ")"
+                  << (battle->refused ? ""
+                      : battle->won   ? ", won"
+                                      : ", lost")
+                  << std::endl;
         for (const Bytes& frame : battle->frames) r.connection.send(frame);
         if (!battle->refused) server_.fought(r, *battle);
         return true;

@@ -18,10 +18,13 @@
 //
 // A fight is answered with the award (4391) and then the record (4387); the
 // request for a recorded fight (4760, a replay) with the record alone.
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/codec/Json.h"
@@ -37,6 +40,8 @@ struct BattleAnswer {
     // The award the fight brings (the battle file's "award"; null for a
     // refusal and for a recorded fight watched again).
     platform::JsonValue award;
+    // Whether red won, by the record's result (0).
+    bool won = false;
 };
 
 // The answer to the request, or none when the scenario has no battle for it.
@@ -49,10 +54,44 @@ std::optional<BattleAnswer> answerBattleRequest(const platform::JsonValue& scena
                                                 int cmd, const Bytes& body,
                                                 const std::function<void(platform::JsonValue&)>& cast = {});
 
-// The events of a fight that red wins, between the fighters of `start` (a
-// battle's start event: "red" and "blue" fighter lists with "id", "hp"): red's
-// front fighter strikes blue's until it falls, the next blue fighter steps in,
-// blue strikes back without ever felling red; then the score and the result.
-platform::JsonValue wonFight(const platform::JsonValue& start);
+// How a fight the stand-in fights out ended.
+struct FightOutcome {
+    bool won = false;  // red won
+    // Each fighter's hit points left, in its side's order.
+    std::vector<int> redHp, blueHp;
+    // The damage red dealt to blue, and blue to red.
+    std::int64_t dealt = 0, taken = 0;
+};
+
+// Fights the sides of `start` (a battle's start event: "red" and "blue"
+// fighter lists with "id", "hp", "hpMax", "minAttack", "maxAttack",
+// "minFangyu", "speed") out by the stand-in's rule and gives the events,
+// start first and the result last. The front fighters of the two sides face
+// each other; each round the faster one strikes first (red on a tie), then
+// the other strikes back while it stands. A strike takes a roll between the
+// striker's least and greatest attack, less half the defender's defence (at
+// least 1). A fallen fighter makes way for the next of its side; the side
+// whose last fighter falls has lost, and after `kFightRounds` rounds the
+// defender (blue) holds. The rolls come from `seed`, so one seed fights one
+// fight. A fighter that starts with no hit points left does not step in.
+inline constexpr int kFightRounds = 60;
+platform::JsonValue fightOut(const platform::JsonValue& start, std::uint64_t seed, FightOutcome* outcome = nullptr);
+
+// The sides of a fight, and the players the head-up display names for them.
+struct FightSides {
+    platform::JsonValue red = platform::JsonValue::array(), blue = platform::JsonValue::array();
+    std::string redName, blueName;
+    int redLevel = 1, blueLevel = 1;
+    int blueAppr = 0;
+};
+
+// Puts the sides into a battle description read from its file (its start
+// event keeps the file's background, effects and kind) and fights it out
+// (fightOut); a lost fight's award pays nothing and has no stars.
+FightOutcome stageFight(platform::JsonValue& battle, const FightSides& sides, std::uint64_t seed);
+
+// A seed from the texts that name a fight (the account, the fight's place):
+// the same names fight the same fight.
+std::uint64_t fightSeed(std::initializer_list<std::string_view> names);
 
 }  // namespace devserver

@@ -91,6 +91,11 @@ void DevServer::makeAnswerSets() {
     for (AnswerSetMaker make : answerSetMakers()) sets_.push_back(make(*this));
 }
 
+const FightTables& DevServer::tables() {
+    if (!tables_) tables_ = std::make_unique<FightTables>(config_.tablesPath);
+    return *tables_;
+}
+
 void DevServer::roleCreated(const std::string& account) {
     for (const auto& set : sets_) set->roleCreated(account);
 }

@@ -20,6 +20,7 @@
 #include "platform/loop/EventLoop.h"
 #include "tools/devserver/AccountScenario.h"
 #include "tools/devserver/AnswerSet.h"
+#include "tools/devserver/FightTables.h"
 #include "tools/devserver/StandInState.h"
 #include "tools/devserver/Wire.h"
 
@@ -56,6 +57,9 @@ struct Config {
     // The file the accounts, roles and progress are kept in between runs
     // (see StandInState.h); empty: they live until the stand-in stops.
     std::string statePath;
+    // The configuration tables the fights are built from (see FightTables.h):
+    // the resource folder's table archive or a folder of tables; empty: none.
+    std::string tablesPath;
 };
 
 class DevServer {
@@ -82,6 +86,8 @@ public:
     platform::EventLoop& loop() { return loop_; }
     const Config& config() const { return config_; }
     const platform::JsonValue& scenario() const { return config_.scenario; }
+    // The configuration tables (read when first asked for).
+    const FightTables& tables();
     // The registered answer set of type T, or null.
     template <class T>
     T* answers() const {
@@ -165,6 +171,7 @@ private:
     int reconnectKeys_ = 0;
     std::map<std::string, std::string> keyOfAccount_, accountOfKey_;
     std::unique_ptr<StandInState> state_;
+    std::unique_ptr<FightTables> tables_;
 };
 
 }  // namespace devserver

@@ -33,6 +33,7 @@
 #include "platform/loop/RunClock.h"
 #include "tools/devserver/AnswerKit.h"
 #include "tools/devserver/DevServer.h"
+#include "tools/devserver/GuildAnswers.h"
 #include "tools/devserver/Printable.h"
 #include "tools/devserver/RoleAnswers.h"
 
@@ -54,7 +55,7 @@ std::int32_t nowSeconds() {
     return static_cast<std::int32_t>(std::floor(platform::RunClock::current().wallMs() / 1000));
 }
 
-class GuildAnswerSet : public AnswerSet {
+class GuildAnswerSet : public AnswerSet, public GuildMembership {
 public:
     explicit GuildAnswerSet(DevServer& server) : server_(server) {
         const auto& scenario = server.scenario();
@@ -78,6 +79,17 @@ public:
         enabled_ = true;
     }
     std::string name() const override { return "guild"; }
+    std::string guildOfRole(const std::string& account) override {
+        if (!enabled_ || !world_["roles"].contains(account)) return {};
+        const std::string guid = text(world_["roles"][account], "guild");
+        return guild(guid) ? guid : std::string();
+    }
+    bool scenarioGuild(const std::string& guid) const override {
+        if (!section_.contains("guilds") || !section_["guilds"].is_array()) return false;
+        for (const auto& g : section_["guilds"])
+            if (text(g, "guid") == guid) return true;
+        return false;
+    }
     std::vector<int> requests() const override {
         return {7036, 7035, 7038, 7026, 7027, 7033, 7039, 7054, 7029, 7031, 7043,
                 7041, 7051, 6965, 7045, 5256, 6966, 5204, 5206, 5234, 5239, 5247};

@@ -10,10 +10,12 @@
 // station, whether its box waits, the revives and resets left and the hit
 // points of the own cards and of every guard's cards. It answers the road
 // state 5224 (5225); the station fight 5230 with the battle the "battles"
-// section gives request 5230 keyed by the station (a won fight fells the
-// guard's cards, costs each own card a quarter of its health and fills the
-// box; a lost one fells the own cards and halves the guard's; a refusal 4572
-// changes nothing; a fight of another than the current station, or with every
+// section gives request 5230 keyed by the station, fought by the road's own
+// cards against the guard's (fighters of the tables at the cards' levels,
+// with the hit points they have left; the guard leads the first of his cards
+// under his own name and figure): every card keeps the hit points the fight
+// left it, and a won fight fells the guard's cards and fills the box; a
+// refusal 4572 changes nothing; a fight of another than the current station, or with every
 // own card fallen, is refused); the claim 5231 of the waiting box (5232 with
 // state 2, the station's items into the bag and the medals to the role; the
 // next station opens, station 15 stays current; any other claim gets state
@@ -151,6 +153,32 @@ private:
         return hps;
     }
 
+    // Cards as battle fighters of the tables at their level, with the hit
+    // points they have left; `at` gets each fighter's card index. A card the
+    // tables do not know stays out.
+    platform::JsonValue cardFighters(const platform::JsonValue& cards, const std::vector<std::int32_t>& hps,
+                                     int firstId, std::vector<std::size_t>& at) const {
+        platform::JsonValue out = platform::JsonValue::array();
+        at.clear();
+        for (std::size_t i = 0; i < cards.size(); ++i) {
+            const auto& c = cards[i];
+            auto f = server_.tables().fighter(sectionInt(c, "id", 0, "sarvekRoad card"),
+                                              sectionInt(c, "level", 1, "sarvekRoad card"));
+            if (!f) {
+                std::cout << "devserver: sarvekRoad: the tables have no card "
+                          << sectionInt(c, "id", 0, "sarvekRoad card") << "; it stays out of the fight" << std::endl;
+                continue;
+            }
+            const int maxHp = std::max(1, sectionInt(c, "maxHp", 1, "sarvekRoad card"));
+            (*f)["id"] = firstId + static_cast<int>(out.size());
+            (*f)["hpMax"] = maxHp;
+            (*f)["hp"] = std::clamp(i < hps.size() ? hps[i] : maxHp, 0, maxHp);
+            out.push_back(std::move(*f));
+            at.push_back(i);
+        }
+        return out;
+    }
+
     static void writeCards(platform::ByteArray& b, const platform::JsonValue& cards,
                            const std::vector<std::int32_t>& hps) {
         b.writeInt(static_cast<std::int32_t>(cards.size()));
@@ -222,7 +250,31 @@ private:
             r.connection.send(buildFrame(kRefused, b.bytes()));
             return;
         }
-        auto battle = answerBattleRequest(server_.scenario(), server_.config().scenarioDir, kFight, r.body);
+        // The road's own cards against the guard's, each with the hit points it has left.
+        auto& guards = guardHps(road, id);
+        const auto team = list("team");
+        const auto s = station(id);
+        std::vector<std::size_t> ownAt, guardAt;
+        FightOutcome outcome;
+        const auto cast = [&](platform::JsonValue& battle) {
+            FightSides sides;
+            sides.red = cardFighters(team, road.own, 1, ownAt);
+            sides.blue =
+                cardFighters(s.contains("cards") ? s["cards"] : platform::JsonValue::array(), guards, 11, guardAt);
+            sides.redName = server_.var("roleName", r.account);
+            if (auto* roles = server_.answers<RoleAnswerSet>()) sides.redLevel = roles->values(r.account).level;
+            sides.blueName = s.value("name", std::string());
+            sides.blueLevel = sectionInt(s, "level", 1, "sarvekRoad station");
+            sides.blueAppr = sectionInt(s, "appr", 0, "sarvekRoad station");
+            // The guard leads his cards himself: the first one fights under his name and figure.
+            if (!sides.blue.empty()) {
+                sides.blue[0]["name"] = sides.blueName;
+                if (sides.blueAppr > 0) sides.blue[0]["appr"] = sides.blueAppr;
+                sides.blue[0]["level"] = sides.blueLevel;
+            }
+            outcome = stageFight(battle, sides, fightSeed({r.account, "sarvekRoad", std::to_string(id)}));
+        };
+        auto battle = answerBattleRequest(server_.scenario(), server_.config().scenarioDir, kFight, r.body, cast);
         if (!battle) {
             std::cout << "devserver: sarvekRoad: no battle for 5230" << std::endl;
             return;
@@ -231,18 +283,15 @@ private:
                   << ", " << printable(battle->choice) << ")" << std::endl;
         for (const Bytes& frame : battle->frames) r.connection.send(frame);
         if (battle->refused) return;
-        const bool won = battle->award.is_object() && battle->award.contains("stars") &&
-                         battle->award["stars"].is_number() && whole<std::int32_t>(battle->award["stars"], "stars") > 0;
-        auto& guards = guardHps(road, id);
-        const auto team = list("team");
+        const bool won = battle->won;
+        // Every card keeps the hit points the fight left it.
+        for (std::size_t i = 0; i < ownAt.size() && i < outcome.redHp.size(); ++i)
+            road.own[ownAt[i]] = outcome.redHp[i];
+        for (std::size_t i = 0; i < guardAt.size() && i < outcome.blueHp.size(); ++i)
+            guards[guardAt[i]] = outcome.blueHp[i];
         if (won) {
             std::fill(guards.begin(), guards.end(), 0);
-            for (std::size_t i = 0; i < road.own.size() && i < team.size(); ++i)
-                road.own[i] = std::max(0, road.own[i] - sectionInt(team[i], "maxHp", 0, "sarvekRoad card") / 4);
             road.canReceive = 1;
-        } else {
-            std::fill(road.own.begin(), road.own.end(), 0);
-            for (auto& hp : guards) hp /= 2;
         }
         server_.fought(r, *battle);
         std::cout << "devserver: sarvekRoad: " << printable(r.account) << (won ? " won" : " lost") << " at station "

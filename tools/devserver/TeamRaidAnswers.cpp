@@ -42,7 +42,11 @@
 //                 of his room `leaderStartsAfterS` seconds (5) after the
 //                 player joined it: 5296, then the battle of the section's
 //                 "memberBattle" file.
-// The leader's own fight (5290) is the scenario's "battles" entry.
+// The leader's own fight (5290) is the scenario's "battles" entry (its
+// refusals stand), fought by the role's team against the monsters of the
+// section's row of the team dungeon table (zudui.xml); it takes the row's
+// vigour (挑战消耗), and a won one clears the section (2) and opens the next
+// (see fight). The second player's fight is fought the same way.
 // What the roles changed is kept in the state file (section "teamRaid").
 #include <algorithm>
 #include <iostream>
@@ -62,6 +66,7 @@
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/Printable.h"
 #include "tools/devserver/RoleAnswers.h"
+#include "tools/devserver/RoleTeam.h"
 #include "tools/devserver/TeamRaidAnswers.h"
 
 namespace devserver {
@@ -112,7 +117,8 @@ constexpr int kOpen = 5280, kOpenAck = 5281, kChoose = 5282, kChooseAck = 5283, 
               kBuy = 5305, kBought = 5308, kBox = 4361, kJoin = 5288, kJoinAck = 5289, kMembers = 5293, kRooms = 5284,
               kRoomsAck = 5285, kCreate = 5286, kCreated = 5287, kLeave = 5294, kLeft = 5295, kInvite = 5297,
               kInbox = 5303, kInboxAck = 5299, kConfirm = 5300, kRefusedAck = 5309, kPending = 5302,
-              kLeaderStarted = 5296;
+              kLeaderStarted = 5296, kFight = 5290, kRefusedFight = 4572;
+constexpr int kTeamRaidBattle = 27, kNoVigour = 7;
 constexpr int kNoGold = 5, kNoMorePurchases = 7511;
 constexpr std::int32_t kCleared = 2, kOpenSection = 1;
 constexpr std::string_view kSection = "teamRaid";
@@ -222,7 +228,7 @@ public:
     }
     std::string name() const override { return std::string(kSection); }
     std::vector<int> requests() const override {
-        return {kOpen, kChoose, kReset, kBuy, kJoin, kRooms, kCreate, kLeave, kInvite, kInbox, kConfirm};
+        return {kOpen, kChoose, kReset, kBuy, kJoin, kRooms, kCreate, kLeave, kInvite, kInbox, kConfirm, kFight};
     }
 
     std::vector<Bytes> allData(const std::string& account) override {
@@ -266,6 +272,7 @@ public:
             return true;
         }
         case kConfirm: confirm(r, role); return true;
+        case kFight: return fight(r, role);
         case kInvite: invite(r); return true;
         case kRooms: {
             const auto [duplicate, section] = readSectionRequest(r.body);
@@ -310,6 +317,19 @@ public:
             return true;
         default: buy(r, role); return true;
         }
+    }
+
+    // The room's fight: the role's team against the monsters of the section's
+    // row of the team dungeon table (monster1 to monster3 of zudui.xml).
+    void cast(const Request& r, platform::JsonValue& battle) override {
+        if (r.cmd != kFight) return;
+        std::pair<std::int32_t, std::int32_t> room;
+        try {
+            room = readSectionRequest(r.body);
+        } catch (const platform::FormatError&) {
+            return;  // refused in answer
+        }
+        castSection(r.account, room.second, battle);
     }
 
     void roleCreated(const std::string& account) override { roles_.erase(account); }
@@ -410,13 +430,98 @@ private:
                   << r.account << std::endl;
     }
 
+    // The section's row of the team dungeon table (an empty node when it has none).
+    platform::XmlNode sectionRow(std::int32_t section) const {
+        namespace xml = platform::xml;
+        return xml::findChild(server_.tables().root("zudui.xml"), "组队副本", [&](platform::XmlNode n) {
+            return xml::toInt(xml::childTextOr(n, "sectionID")) == section;
+        });
+    }
+    // The vigour a challenge of the section costs (挑战消耗; 10 without a row).
+    std::int32_t costOf(std::int32_t section) const {
+        const platform::XmlNode row = sectionRow(section);
+        return row ? std::max(0, platform::xml::toInt(platform::xml::childTextOr(row, "挑战消耗"))) : 10;
+    }
+    FightOutcome castSection(const std::string& account, std::int32_t section, platform::JsonValue& battle) {
+        namespace xml = platform::xml;
+        const platform::XmlNode row = sectionRow(section);
+        std::vector<int> ids;
+        for (const char* m : {"monster1", "monster2", "monster3"})
+            if (row) ids.push_back(xml::toInt(xml::childTextOr(row, m)));
+        const FightSides sides = roleAgainst(
+            server_, account, tableFighters(server_, ids), std::string(xml::childTextOr(row, "sectionName")),
+            std::max(1, xml::toInt(xml::childTextOr(row, "level"))), xml::toInt(xml::childTextOr(row, "appr")));
+        return stageFight(battle, sides, fightSeed({account, "teamRaid", std::to_string(section)}));
+    }
+    State* sectionOf(Role& role, std::int32_t duplicate, std::int32_t id) {
+        for (Dungeon& d : role.dungeons)
+            if (d.id == duplicate)
+                for (State& s : d.sections)
+                    if (s.id == id) return &s;
+        return nullptr;
+    }
+    // A won fight clears the section and opens the next one of its dungeon.
+    void cleared(Role& role, std::int32_t duplicate, std::int32_t id) {
+        for (Dungeon& d : role.dungeons) {
+            if (d.id != duplicate) continue;
+            for (std::size_t i = 0; i < d.sections.size(); ++i) {
+                if (d.sections[i].id != id) continue;
+                d.sections[i].status = kCleared;
+                if (i + 1 < d.sections.size() && d.sections[i + 1].status == 0) d.sections[i + 1].status = kOpenSection;
+            }
+        }
+    }
+
+    // The leader's fight (5290): the scenario's refusals stand; a section that
+    // is not open, or a role short of the section's vigour (warning 7), is
+    // refused (4572) and pays nothing. A fight takes the vigour; a won one
+    // clears the section and brings the battle's award.
+    bool fight(Request& r, Role& role) {
+        const auto [duplicate, id] = readSectionRequest(r.body);
+        auto* roles = server_.answers<RoleAnswerSet>();
+        const auto refuse = [&](const std::string& why, bool box) {
+            std::cout << "devserver: fight 5290 refused (" << duplicate << "/" << id << ", " << why << ")" << std::endl;
+            auto b = answerBody();
+            b.writeInt(kTeamRaidBattle);
+            r.connection.send(buildFrame(kRefusedFight, b.bytes()));
+            if (box) r.connection.send(buildFrame(kBox, warningBody(kNoVigour)));
+            return true;
+        };
+        State* section = sectionOf(role, duplicate, id);
+        const BattleAnswer* battle = r.battle();
+        if (!battle) return false;
+        if (!battle->refused) {
+            if (!section || section->status != kOpenSection) return refuse("the section is not open", false);
+            const std::int32_t cost = costOf(id);
+            if (roles && roles->values(r.account).vigour < cost)
+                return refuse("vigour below " + std::to_string(cost), true);
+            if (roles) roles->spendVigour(r.account, cost);
+        }
+        std::cout << "devserver: fight 5290 " << (battle->refused ? "refused (" : "answered (")
+                  << printable(battle->choice) << ")"
+                  << (battle->refused ? ""
+                      : battle->won   ? ", won"
+                                      : ", lost")
+                  << std::endl;
+        for (const Bytes& frame : battle->frames) r.connection.send(frame);
+        if (battle->refused) return true;
+        if (battle->won) cleared(role, duplicate, id);
+        server_.fought(r, *battle);  // the award, and the role's values with the vigour taken
+        std::cout << "devserver: team dungeon " << duplicate << "/" << id << (battle->won ? " won" : " lost") << " by "
+                  << printable(r.account) << ", " << costOf(id) << " vigour taken" << std::endl;
+        return true;
+    }
+
     // The second player starts the fight of his room: 5296, then the battle.
-    void scheduleLeaderStart(Request& r) {
+    void scheduleLeaderStart(Request& r, std::pair<std::int32_t, std::int32_t> room) {
         if (!server_.config().timedPushes) return;
         platform::JsonValue battles = platform::JsonValue::object();
         battles["battles"] = platform::JsonValue::object();
         battles["battles"][std::to_string(kLeaderStarted)] = platform::JsonValue{{"default", memberBattle_}};
-        const auto battle = answerBattleRequest(battles, server_.config().scenarioDir, kLeaderStarted, {});
+        const std::string account = r.account;
+        const std::int32_t section = room.second;
+        const auto battle = answerBattleRequest(battles, server_.config().scenarioDir, kLeaderStarted, {},
+                                                [&](platform::JsonValue& b) { castSection(account, section, b); });
         if (!battle) return;
         std::vector<Bytes> frames{buildFrame(kLeaderStarted, {})};
         frames.insert(frames.end(), battle->frames.begin(), battle->frames.end());
@@ -457,7 +562,7 @@ private:
         joined_.insert(r.account);
         std::cout << "devserver: " << r.account << " joined the room of " << printable(room->leaderName) << " ("
                   << duplicate << "/" << section << ")" << std::endl;
-        scheduleLeaderStart(r);
+        scheduleLeaderStart(r, {duplicate, section});
     }
 
     void reset(Request& r, Role& role) {

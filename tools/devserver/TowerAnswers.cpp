@@ -10,10 +10,13 @@
 // auto climb runs its mode 4805 and state 4820), the floor fight 4806 with the
 // battle the "battles" section gives request 4806 keyed by the floor fought
 // and the role's earlier fights of that floor ("3,0": floor 3's first fight,
-// "3,1" its second; a won battle, one with stars, climbs one floor and brings
-// its award, a lost one changes nothing, a refusal answers 4572), the quick climb 4808 (20 gold: mode 1,
+// "3,1" its second), fought by the role's team against the floor's guard of
+// "guards" ([{"floors": [1, 4], "monsters": [9001]}, ...], fighters of the
+// tables; a won battle climbs one floor and brings its award, a lost one
+// changes nothing, a refusal answers 4572), the quick climb 4808 (20 gold: mode 1,
 // one result line 4807 per floor fought until the first lost one, the end 4815
-// and the new floor state), the auto climb 4816 to the highest floor reached,
+// and the new floor state; the lost line's replay 5059 fights that floor's
+// fight again), the auto climb 4816 to the highest floor reached,
 // one floor every `secondsPerFloor`, its stop 4818 (4817) and finish 4823 (3
 // gold a floor left), the reset 4821 while resets are left and the bought
 // resets 4819 (the reset price in gold; type 1 resets at once). A role short of
@@ -35,6 +38,7 @@
 #include "tools/devserver/Printable.h"
 #include "tools/devserver/RoleAnswers.h"
 #include "tools/devserver/RoleBagAnswers.h"
+#include "tools/devserver/RoleTeam.h"
 #include "tools/devserver/ShopAnswers.h"
 #include "tools/recordbuilder/RecordBuilder.h"
 
@@ -43,7 +47,8 @@ namespace devserver {
 namespace {
 
 constexpr int kState = 4804, kMode = 4805, kResult = 4807, kQuickEnd = 4815, kAutoStop = 4817, kAutoState = 4820;
-constexpr int kResetResult = 4822, kBox = 4361, kFloorFight = 4806;
+constexpr int kResetResult = 4822, kBox = 4361, kFloorFight = 4806, kReplay = 5059, kRefused = 4572;
+constexpr int kTowerCheckBattle = 16;
 constexpr int kNoGold = 5, kNoExchangeItems = 2505;
 
 struct Climb {
@@ -54,6 +59,9 @@ struct Climb {
     bool autoRunning = false;
     std::int32_t seq = 0;
     std::int32_t tries = 0;  // fights of the next floor so far
+    // The lost floors of the quick climbs' reports, by fight sequence id: the
+    // floor and its fight, which the replay fights again.
+    std::map<std::string, std::pair<std::int32_t, std::int32_t>> replays;
 };
 
 class TowerAnswerSet : public AnswerSet {
@@ -72,7 +80,7 @@ public:
     }
     std::string name() const override { return "tower"; }
     std::vector<int> requests() const override {
-        return {4803, kFloorFight, 4808, 4816, 4818, 4819, 4821, 4823, 4549, 4505};
+        return {4803, kFloorFight, 4808, 4816, 4818, 4819, 4821, 4823, 4549, 4505, kReplay};
     }
 
     bool answer(Request& r) override {
@@ -117,6 +125,7 @@ public:
             return true;
         }
         case 4505: return exchange(r);
+        case kReplay: replay(r, c); return true;
         default: return false;
         }
     }
@@ -136,6 +145,9 @@ public:
             e["autoTarget"] = c.autoTarget;
             e["seq"] = c.seq;
             e["tries"] = c.tries;
+            platform::JsonValue replays = platform::JsonValue::object();
+            for (const auto& [seq, fight] : c.replays) replays[seq] = {fight.first, fight.second};
+            e["replays"] = replays;
             out[account] = e;
         }
         return out;
@@ -156,6 +168,11 @@ public:
             c.autoTarget = sectionInt(e, "autoTarget", 0, "tower state");
             c.seq = sectionInt(e, "seq", 0, "tower state");
             c.tries = sectionInt(e, "tries", 0, "tower state");
+            if (e.contains("replays") && e["replays"].is_object())
+                for (const auto& [seq, fight] : e["replays"].items())
+                    if (fight.is_array() && fight.size() == 2 && fight[0].is_number_integer() &&
+                        fight[1].is_number_integer())
+                        c.replays[seq] = {fight[0].get<std::int32_t>(), fight[1].get<std::int32_t>()};
             climbs_[it.key()] = c;
         }
     }
@@ -230,16 +247,40 @@ private:
         r.connection.send(buildFrame(kState, b.bytes()));
     }
 
-    // The battle of the floor: the "battles" answer of request 4806 keyed by it.
-    std::optional<BattleAnswer> floorBattle(std::int32_t floor, std::int32_t tries) const {
+    // The battle of the floor: the "battles" answer of request 4806 keyed by
+    // it, the role's team against the floor's guard, fought out.
+    std::optional<BattleAnswer> floorBattle(const std::string& account, std::int32_t floor, std::int32_t tries) {
         platform::ByteArray key = answerBody();
         key.writeInt(floor);
         key.writeInt(tries);
-        return answerBattleRequest(server_.scenario(), server_.config().scenarioDir, kFloorFight, key.bytes());
+        return answerBattleRequest(
+            server_.scenario(), server_.config().scenarioDir, kFloorFight, key.bytes(),
+            [&](platform::JsonValue& battle) {
+                const platform::JsonValue guard = tableFighters(server_, guardOf(floor));
+                const std::string name = guard.empty() ? std::string() : guard[0].value("name", std::string());
+                const int level = guard.empty() ? 1 : guard[0].value("level", 1);
+                stageFight(battle, roleAgainst(server_, account, guard, name, level),
+                           fightSeed({account, "tower", std::to_string(floor), std::to_string(tries)}));
+            });
     }
-    static bool won(const BattleAnswer& a) {
-        return !a.refused && a.award.is_object() && a.award.contains("stars") && a.award["stars"].is_number() &&
-               whole<std::int32_t>(a.award["stars"], "stars") > 0;
+    // The monsters guarding a floor: the first of the section's "guards"
+    // ({"floors": [first, last], "monsters": [ids of the tables]}) whose
+    // floors hold it.
+    std::vector<int> guardOf(std::int32_t floor) const {
+        std::vector<int> ids;
+        if (!section_.contains("guards") || !section_["guards"].is_array()) return ids;
+        for (const auto& g : section_["guards"]) {
+            const auto& floors = g.is_object() && g.contains("floors") ? g["floors"] : platform::JsonValue();
+            if (!floors.is_array() || floors.size() != 2 || !floors[0].is_number_integer() ||
+                !floors[1].is_number_integer())
+                throw platform::FormatError("scenario: a tower guard's floors are [first, last]");
+            if (floor < floors[0].get<int>() || floor > floors[1].get<int>()) continue;
+            if (g.contains("monsters") && g["monsters"].is_array())
+                for (const auto& m : g["monsters"])
+                    if (m.is_number_integer()) ids.push_back(m.get<int>());
+            break;
+        }
+        return ids;
     }
     void give(Request& r, const platform::JsonValue& award) {
         if (!roles()) return;
@@ -254,7 +295,7 @@ private:
             r.connection.send(buildFrame(4814, oneInt(1)));
             return;
         }
-        auto battle = floorBattle(floor, c.tries++);
+        auto battle = floorBattle(r.account, floor, c.tries++);
         if (!battle) {
             r.connection.send(buildFrame(4814, oneInt(2)));
             return;
@@ -264,7 +305,7 @@ private:
         for (const Bytes& frame : battle->frames) r.connection.send(frame);
         if (battle->refused) return;
         server_.fought(r, *battle);
-        if (won(*battle)) {
+        if (battle->won) {
             c.tries = 0;
             c.cur = floor;
             c.max = std::max(c.max, c.cur);
@@ -272,6 +313,29 @@ private:
         } else {
             log(r, "lost the fight of floor " + std::to_string(floor));
         }
+    }
+
+    // The replay of a quick climb's lost floor: the same fight again (the
+    // same sides and seed), which pays and climbs nothing; an unknown one is
+    // refused.
+    void replay(Request& r, Climb& c) {
+        BodyReader br(r.body);
+        std::string seq;
+        try {
+            seq = br.str();
+        } catch (const platform::RangeError& e) {
+            throw platform::FormatError(std::string("tower replay: ") + e.what());
+        }
+        const auto found = c.replays.find(seq);
+        auto battle =
+            found == c.replays.end() ? std::nullopt : floorBattle(r.account, found->second.first, found->second.second);
+        if (!battle || battle->refused) {
+            log(r, "has no fight " + printable(seq) + " to replay");
+            r.connection.send(buildFrame(kRefused, oneInt(kTowerCheckBattle)));
+            return;
+        }
+        for (const Bytes& frame : battle->frames) r.connection.send(frame);
+        log(r, "replayed the fight of floor " + std::to_string(found->second.first) + " (" + printable(seq) + ")");
     }
 
     void sendResult(Request& r, std::int32_t win, std::int32_t floor, const platform::JsonValue& award,
@@ -298,9 +362,12 @@ private:
                 sendResult(r, 2, floor, platform::JsonValue::array(), "");
                 break;
             }
-            auto battle = floorBattle(floor, c.tries++);
-            if (!battle || !won(*battle)) {
-                sendResult(r, 1, floor, platform::JsonValue::array(), "tq-" + std::to_string(++c.seq));
+            const std::int32_t fight = c.tries++;
+            auto battle = floorBattle(r.account, floor, fight);
+            if (!battle || battle->refused || !battle->won) {
+                const std::string seq = "tq-" + std::to_string(++c.seq);
+                if (battle && !battle->refused) c.replays[seq] = {floor, fight};
+                sendResult(r, 1, floor, platform::JsonValue::array(), seq);
                 ++lines;
                 break;
             }

@@ -11,7 +11,9 @@
 // For each role it keeps the attempts left at each stage in the state file
 // ("trial"). It answers the trial state 5258 (5259: the mountain, the forest
 // and the dragon hole) and the stage fight 5260 with the battle the "battles"
-// section gives request 5260 keyed by "place,stage,difficulty"; a fight
+// section gives request 5260 keyed by "place,stage,difficulty", fought by the
+// role's team against the monsters of the trial table's row (see
+// stageMonsters); a won fight brings the battle's award, a lost one nothing; a fight
 // takes the place's vigour and one attempt of the stage, a refusal (4572)
 // neither. A role short of vigour gets the warning 6004, a stage without
 // attempts the warning 6003.
@@ -36,6 +38,7 @@
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/Printable.h"
 #include "tools/devserver/RoleAnswers.h"
+#include "tools/devserver/RoleTeam.h"
 
 namespace devserver {
 
@@ -147,6 +150,45 @@ private:
         for (const auto& s : section_[name])
             if (sectionInt(s, "type", 0, "trial stage") == type) return &s;
         return nullptr;
+    }
+    // The position (from 1) of a difficulty among its stage's, 1 for one it does not list.
+    static int difficultyRank(const platform::JsonValue& s, std::int32_t id) {
+        if (!s.contains("difficulties") || !s["difficulties"].is_array()) return 1;
+        int rank = 0;
+        for (const auto& d : s["difficulties"]) {
+            ++rank;
+            if (sectionInt(d, "id", 0, "trial difficulty") == id) return rank;
+        }
+        return 1;
+    }
+    static int difficultyLevel(const platform::JsonValue& s, std::int32_t id) {
+        if (s.contains("difficulties") && s["difficulties"].is_array())
+            for (const auto& d : s["difficulties"])
+                if (sectionInt(d, "id", 0, "trial difficulty") == id)
+                    return std::max(1, sectionInt(d, "level", 1, "trial difficulty"));
+        return 1;
+    }
+    // The monsters of a stage's difficulty: monster1 to monster3 of the trial
+    // table's row of the place (妙木山 the mountain, 湿骨林 the forest), the
+    // stage's type and the difficulty's rank (the highest the table has when
+    // it has fewer).
+    std::vector<int> stageMonsters(int place, int type, const platform::JsonValue& s, std::int32_t id) const {
+        namespace xml = platform::xml;
+        const platform::XmlNode table = server_.tables().root("shilianzhidi.xml");
+        const char* node = place == 1 ? "妙木山" : "湿骨林";
+        const int rank = difficultyRank(s, id);
+        platform::XmlNode best;
+        int bestRank = 0;
+        xml::forEachChild(table, node, [&](platform::XmlNode n) {
+            const int r = xml::toInt(xml::childTextOr(n, "难度"));
+            if (xml::toInt(xml::childTextOr(n, "类型")) != type || r > rank || r <= bestRank) return;
+            best = n;
+            bestRank = r;
+        });
+        std::vector<int> ids;
+        for (const char* m : {"monster1", "monster2", "monster3"})
+            if (best) ids.push_back(xml::toInt(xml::childTextOr(best, m)));
+        return ids;
     }
     int attemptsLeft(const std::string& account, int place, const platform::JsonValue& s) const {
         const int type = sectionInt(s, "type", 0, "trial stage");
@@ -353,7 +395,14 @@ private:
             r.connection.send(buildFrame(kBox, warningBody(kNoAttempts)));
             return;
         }
-        auto battle = answerBattleRequest(server_.scenario(), server_.config().scenarioDir, kFight, r.body);
+        const auto cast = [&](platform::JsonValue& battle) {
+            const platform::JsonValue guards = tableFighters(server_, stageMonsters(place, type, *s, id));
+            const std::string name = guards.empty() ? std::string() : guards[0].value("name", std::string());
+            stageFight(battle, roleAgainst(server_, r.account, guards, name, difficultyLevel(*s, id)),
+                       fightSeed({r.account, "trial", stageKey(place, type), std::to_string(id),
+                                  std::to_string(attemptsLeft(r.account, place, *s))}));
+        };
+        auto battle = answerBattleRequest(server_.scenario(), server_.config().scenarioDir, kFight, r.body, cast);
         if (!battle) {
             std::cout << "devserver: trial: no battle for 5260" << std::endl;
             return;

@@ -2,8 +2,9 @@
 // (resources/devserver/features/worldBoss.json):
 //
 //   "worldBoss": {"start": unix second the first event opens, "length": seconds it runs (again every day),
-//                 "bosses": [{"id", "name", "level", "hp"}],   one after the other as each falls
-//                 "damage": a fight's damage, "revive": seconds to wait after a fight,
+//                 "bosses": [{"id", "name", "level", "hp", "appr", "attack", "defence", "speed"}],
+//                                                               one after the other as each falls
+//                 "revive": seconds to wait after a fight,
 //                 "battle": "battles/<file>.json",
 //                 "rivals": [{"name", "damage", "hit"}]}       other players: their total and one hit
 //
@@ -16,7 +17,8 @@
 //        rival hits again every 3 s while the connection stays)
 //   5074 2 -> the revive for gold (5 for every started minute past the
 //        hours; warning 5 when short), then 5073
-//   5075 -> the battle (the fight's damage taken off the boss; a fallen boss
+//   5075 -> the battle, the role's team against the boss with the hit points
+//        it has left (the fight's damage taken off the boss; a fallen boss
 //        makes the next one current and its killer's award is noted once), or
 //        4572 with kind 18 and warning 7801 outside the event, while the
 //        revive countdown runs or when every boss has fallen
@@ -29,6 +31,7 @@
 #include "tools/devserver/AnswerKit.h"
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/RoleAnswers.h"
+#include "tools/devserver/RoleTeam.h"
 
 namespace devserver {
 
@@ -266,14 +269,41 @@ private:
         const bool refused = !event().first || allFallen() || bornLeft(r.account) > 0;
         battles["battles"]["5075"] = refused ? Json{{"default", Json{{"refuse", kBattleKind}, {"reason", kNotNow}}}}
                                              : Json{{"default", section_.value("battle", "battles/campaign_won.json")}};
-        const auto battle = answerBattleRequest(battles, server_.config().scenarioDir, 5075, r.body);
+        // The role's team against the boss with the hit points it has left; the
+        // boss's awards are its ranking's and its killer's, so the battle pays nothing.
+        FightOutcome outcome;
+        const auto cast = [&](Json& battle) {
+            const auto& cfg = section_["bosses"][world_["boss"].get<std::size_t>()];
+            const int level = std::max(1, num(cfg, "level", 1));
+            const int hp = std::max(1, num(cfg, "hp", 1));
+            const int attack = std::max(1, num(cfg, "attack", 20 * level));
+            const Json boss{{"name", text(cfg, "name")},
+                            {"appr", num(cfg, "appr", 0)},
+                            {"level", level},
+                            {"hp", std::clamp(whole<std::int32_t>(world_["left"], "left"), 1, hp)},
+                            {"hpMax", hp},
+                            {"minAttack", attack},
+                            {"maxAttack", attack + attack / 5},
+                            {"minFangyu", std::max(0, num(cfg, "defence", 2 * level))},
+                            {"speed", num(cfg, "speed", 90)},
+                            {"skills", Json::array()}};
+            outcome = stageFight(
+                battle,
+                roleAgainst(server_, r.account, Json::array({boss}), text(cfg, "name"), level, num(cfg, "appr", 0)),
+                fightSeed({r.account, "worldBoss", std::to_string(world_["boss"].get<std::size_t>()),
+                           std::to_string(valueOr(role(r.account), "damage", 0))}));
+            battle["award"] = {{"mode", 0}, {"stars", outcome.won ? 3 : 0}};
+        };
+        const auto battle = refused ? answerBattleRequest(battles, server_.config().scenarioDir, 5075, r.body)
+                                    : answerBattleRequest(battles, server_.config().scenarioDir, 5075, r.body, cast);
         if (!battle) return false;
         for (const Bytes& frame : battle->frames) r.connection.send(frame);
         if (refused) {
             std::cout << "devserver: world boss fight refused" << std::endl;
             return true;
         }
-        const std::int32_t dealt = std::min(num(section_, "damage", 4000), whole<std::int32_t>(world_["left"], "left"));
+        const auto dealt =
+            static_cast<std::int32_t>(std::min<std::int64_t>(outcome.dealt, whole<std::int32_t>(world_["left"], "left")));
         Json& k = role(r.account);
         k["damage"] = valueOr(k, "damage", 0) + dealt;
         k["last"] = dealt;

@@ -12,7 +12,8 @@
 // run asks for them: the player's state alone makes the pushes); --set
 // overrides any setting. With --state the accounts, roles and their progress
 // are read from FILE at the start and written back to it after each change
-// (see StandInState.h). The published update's statement (update.dat.sig)
+// (see StandInState.h). The fights it answers take their fighters from the
+// configuration tables of DIR/zipfile/xmlfile.zip (see FightTables.h). The published update's statement (update.dat.sig)
 // is signed afresh at the start with the development key of --update-keys
 // (default DIR/../updatepack-keys), valid for devserver.updateStatementSeconds
 // (a week); without the key the published file is served. When ready it prints
@@ -151,6 +152,7 @@ int main(int argc, char** argv) {
         config.listPort = static_cast<int>(settings.getInt("devserver.listPort", 0));
         config.httpPort = static_cast<int>(settings.getInt("devserver.httpPort", 0));
         config.statePath = stateFile;
+        config.tablesPath = (std::filesystem::path(resources) / "zipfile" / "xmlfile.zip").string();
         config.tokenSalt = settings.getString("login.tokenSalt");
         config.timedPushes = settings.getBool("devserver.timedPushes", false);
         config.clockStart = settings.getDouble("devserver.clockStart", 0);

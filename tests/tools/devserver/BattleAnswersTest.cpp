@@ -40,61 +40,15 @@ std::pair<int, platform::ByteArray> open(const devserver::Bytes& frame) {
     return {cmd, platform::ByteArray(body)};
 }
 
-}  // namespace
-
-TEST(StandInBattles, AnswersAndPlays) {
-    for (int id : {101, 102}) {
-        auto answer = devserver::answerBattleRequest(scenario(), kDir, 4849, stage(id));
-        ASSERT_TRUE(answer);
-        const auto* frames = &answer->frames;
-        ASSERT_EQ(frames->size(), 2u);
-        auto [awardCmd, award] = open((*frames)[0]);
-        auto [recordCmd, record] = open((*frames)[1]);
-        EXPECT_EQ(awardCmd, 4391);
-        EXPECT_EQ(recordCmd, 4387);
-
-        platform::ManualClock clock;
-        platform::EventLoop loop(clock);
-        platform::EventLoop::Scope scope(loop);
-        FakeOutbox out;
-        HeadlessPresentation presentation;
-        BattleProgress flow(out, presentation);
-        out.flow = &flow;
-        flow.player.playerMode = true;
-        flow.trigger.triggerBattle(0, {id});
-        flow.onAwardMessage(award);
-        flow.onRecordMessage(record);
-        ASSERT_TRUE(flow.battlePlaying());
-        auto scene = flow.createScene(loop);
-        scene->setup(flow.initEntries());
-        const std::string want = std::string("open FightResultModule result=") + (id == 101 ? "true" : "false");
-        loop.runUntil([&] { return std::find(out.log.begin(), out.log.end(), want) != out.log.end(); }, 600000);
-        EXPECT_NE(std::find(out.log.begin(), out.log.end(), want), out.log.end()) << id;
-        EXPECT_EQ(flow.fightResultAward->starNum, id == 101 ? 3 : 0);
-        scene.reset();
-    }
-}
-
-// A fight whose sides the answer sets put in (an arena challenge: the
-// player's team against the opponent's) plays to red's victory in the
-// client's battle, each blue fighter in turn.
-TEST(StandInBattles, AFightCastWithItsOwnSidesPlaysToRedsVictory) {
-    const auto cast = [](platform::JsonValue& battle) {
-        platform::JsonValue start = battle["events"][0]["start"];
-        start["red"] = platform::JsonValue::parse(
-            R"([{"id": 1, "appr": 7, "name": "秋原", "level": 12, "hp": 1200, "hpMax": 1200, "skills": []}])");
-        start["blue"] = platform::JsonValue::parse(
-            R"([{"id": 11, "appr": 8, "name": "谷川", "level": 30, "hp": 800, "skills": []},
-                {"id": 12, "appr": 4, "name": "丰年", "level": 30, "hp": 500, "skills": []}])");
-        battle["events"] = devserver::wonFight(start);
-    };
-    auto answer = devserver::answerBattleRequest(scenario(), kDir, 4849, stage(101), cast);
-    ASSERT_TRUE(answer);
-    ASSERT_EQ(answer->frames.size(), 2u);
-    auto [awardCmd, award] = open(answer->frames[0]);
-    auto [recordCmd, record] = open(answer->frames[1]);
-    ASSERT_EQ(recordCmd, 4387);
-
+// Plays the answer's award and record in the client's battle flow on virtual
+// time; whether the result screen opens with `won` and the award's stars
+// (`stars`, or any for a won fight and none for a lost one when below 0).
+::testing::AssertionResult playsTo(const devserver::BattleAnswer& answer, int stageId, bool won, int stars = -1) {
+    if (answer.frames.size() != 2) return ::testing::AssertionFailure() << answer.frames.size() << " frames";
+    auto [awardCmd, award] = open(answer.frames[0]);
+    auto [recordCmd, record] = open(answer.frames[1]);
+    if (awardCmd != 4391 || recordCmd != 4387)
+        return ::testing::AssertionFailure() << "frames " << awardCmd << ", " << recordCmd;
     platform::ManualClock clock;
     platform::EventLoop loop(clock);
     platform::EventLoop::Scope scope(loop);
@@ -103,31 +57,142 @@ TEST(StandInBattles, AFightCastWithItsOwnSidesPlaysToRedsVictory) {
     BattleProgress flow(out, presentation);
     out.flow = &flow;
     flow.player.playerMode = true;
-    flow.trigger.triggerBattle(0, {101});
+    flow.trigger.triggerBattle(0, {stageId});
     flow.onAwardMessage(award);
     flow.onRecordMessage(record);
-    ASSERT_TRUE(flow.battlePlaying());
+    if (!flow.battlePlaying()) return ::testing::AssertionFailure() << "the battle does not play";
     auto scene = flow.createScene(loop);
     scene->setup(flow.initEntries());
-    const std::string want = "open FightResultModule result=true";
-    loop.runUntil([&] { return std::find(out.log.begin(), out.log.end(), want) != out.log.end(); }, 600000);
-    EXPECT_NE(std::find(out.log.begin(), out.log.end(), want), out.log.end());
+    const std::string want = std::string("open FightResultModule result=") + (won ? "true" : "false");
+    const auto opened = [&] { return std::find(out.log.begin(), out.log.end(), want) != out.log.end(); };
+    loop.runUntil(opened, 600000);
+    const int shown = flow.fightResultAward ? flow.fightResultAward->starNum : -1;
     scene.reset();
+    if (!opened()) return ::testing::AssertionFailure() << "no \"" << want << "\"";
+    if (stars >= 0 ? shown != stars : (shown > 0) != won) return ::testing::AssertionFailure() << shown << " stars";
+    return ::testing::AssertionSuccess();
+}
 
-    // Red strikes every blue fighter down and is never felled.
-    platform::JsonValue start;
-    start["red"] = platform::JsonValue::parse(R"([{"id": 1, "hp": 100}])");
-    start["blue"] = platform::JsonValue::parse(R"([{"id": 11, "hp": 90}, {"id": 12, "hp": 1000}])");
-    const auto events = devserver::wonFight(start);
-    int changes = 0;
-    for (const auto& e : events) {
-        changes += e.contains("change");
-        if (!e.contains("round")) continue;
-        for (const auto& suite : e["round"]["suites"])
-            EXPECT_GT(suite["checks"][0]["hp"].get<int>(), 0) << "red stands";
+}  // namespace
+
+TEST(StandInBattles, AnswersAndPlays) {
+    for (int id : {101, 102}) {
+        auto answer = devserver::answerBattleRequest(scenario(), kDir, 4849, stage(id));
+        ASSERT_TRUE(answer);
+        EXPECT_TRUE(playsTo(*answer, id, id == 101, id == 101 ? 3 : 0)) << id;
+        EXPECT_EQ(answer->won, id == 101);
     }
-    EXPECT_EQ(changes, 2) << "the first pairing, then the second blue fighter";
-    EXPECT_EQ(events.back(), platform::JsonValue::parse(R"({"result": {"result": 0}})"));
+}
+
+// A fight whose sides the answer sets put in (the player's team against the
+// opponent's) is fought out by the stand-in's rule; the client's battle plays
+// it to the outcome the stand-in decided, and a lost one's award pays nothing.
+TEST(StandInBattles, AFightCastWithItsOwnSidesPlaysToItsOutcome) {
+    struct Case {
+        const char* name;
+        const char* blue;
+        bool won;
+    };
+    const std::vector<Case> cases = {
+        {"two weaker fighters fall in turn",
+         R"([{"name": "谷川", "level": 30, "hp": 800, "minAttack": 60, "minFangyu": 20, "speed": 90},
+             {"name": "丰年", "level": 30, "hp": 500, "minAttack": 60, "minFangyu": 20, "speed": 90}])",
+         true},
+        {"a stronger one stands", R"([{"name": "鬼面", "level": 60, "hp": 9000, "minAttack": 700, "speed": 120}])",
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        devserver::FightSides sides;
+        sides.red = platform::JsonValue::parse(
+            R"([{"id": 1, "appr": 7, "name": "秋原", "level": 12, "hp": 1200, "minAttack": 150, "minFangyu": 90,
+                 "speed": 100, "skills": []}])");
+        sides.blue = platform::JsonValue::parse(c.blue);
+        for (std::size_t i = 0; i < sides.blue.size(); ++i) sides.blue[i]["id"] = 11 + static_cast<int>(i);
+        sides.redName = "远山客";
+        sides.blueName = "谷川";
+        devserver::FightOutcome outcome;
+        const auto cast = [&](platform::JsonValue& battle) { outcome = devserver::stageFight(battle, sides, 7); };
+        auto answer = devserver::answerBattleRequest(scenario(), kDir, 4849, stage(101), cast);
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(outcome.won, c.won);
+        EXPECT_EQ(answer->won, c.won);
+        EXPECT_EQ(answer->award.value("stars", 0) > 0, c.won);
+        EXPECT_EQ(answer->award.contains("award"), c.won) << "a lost fight pays nothing";
+        EXPECT_TRUE(playsTo(*answer, 101, c.won));
+    }
+}
+
+// The rule: the faster front fighter strikes first, a strike is the attack
+// roll less half the defence, the fallen make way for the next of their side,
+// fighters without hit points stay out, the round limit leaves the defender
+// standing; one seed fights one fight.
+TEST(StandInBattles, TheStandInsRuleFightsItOut) {
+    const auto fight = [](const char* red, const char* blue, std::uint64_t seed) {
+        platform::JsonValue start;
+        start["red"] = platform::JsonValue::parse(red);
+        start["blue"] = platform::JsonValue::parse(blue);
+        devserver::FightOutcome outcome;
+        const auto events = devserver::fightOut(start, seed, &outcome);
+        return std::pair{events, outcome};
+    };
+    struct Case {
+        const char* name;
+        const char* red;
+        const char* blue;
+        bool won;
+        std::vector<int> redHp, blueHp;
+    };
+    const std::vector<Case> cases = {
+        // 100 - 10/2 = 95 a strike: 90 falls at once, 200 in three; blue's 10 - 0 comes back twice.
+        {"red fells one fighter after the other",
+         R"([{"id": 1, "hp": 100, "minAttack": 100}])",
+         R"([{"id": 11, "hp": 90, "minAttack": 10, "minFangyu": 10}, {"id": 12, "hp": 200, "minAttack": 10, "minFangyu": 10}])",
+         true,
+         {80},
+         {0, 0}},
+        {"the faster blue strikes first and fells red",
+         R"([{"id": 1, "hp": 50, "minAttack": 100, "speed": 100}])",
+         R"([{"id": 11, "hp": 500, "minAttack": 60, "speed": 101}])",
+         false,
+         {0},
+         {500}},
+        {"a fallen fighter does not step in",
+         R"([{"id": 1, "hp": 0, "minAttack": 999}, {"id": 2, "hp": 30, "minAttack": 5}])",
+         R"([{"id": 11, "hp": 40, "minAttack": 50}])",
+         false,
+         {0, 0},
+         {35}},
+        {"blue holds when the rounds run out",
+         R"([{"id": 1, "hp": 100000, "minAttack": 1}])",
+         R"([{"id": 11, "hp": 100000, "minAttack": 1}])",
+         false,
+         {100000 - devserver::kFightRounds},
+         {100000 - devserver::kFightRounds}},
+        {"no fighters on blue", R"([{"id": 1, "hp": 10}])", R"([])", true, {10}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto [events, outcome] = fight(c.red, c.blue, 1);
+        EXPECT_EQ(outcome.won, c.won);
+        EXPECT_EQ(outcome.redHp, c.redHp);
+        EXPECT_EQ(outcome.blueHp, c.blueHp);
+        EXPECT_EQ(events.back(), platform::JsonValue({{"result", {{"result", c.won ? 0 : 1}}}}));
+        EXPECT_TRUE(events.front().contains("start"));
+        for (const auto& e : events) {
+            if (!e.contains("round")) continue;
+            for (const auto& suite : e["round"]["suites"])
+                for (const auto& check : suite["checks"]) EXPECT_GE(check["hp"].get<int>(), 0);
+        }
+    }
+
+    // The rolls between the least and the greatest attack come from the seed.
+    const char* red = R"([{"id": 1, "hp": 3000, "minAttack": 50, "maxAttack": 150, "speed": 5}])";
+    const char* blue = R"([{"id": 11, "hp": 3000, "minAttack": 50, "maxAttack": 150}])";
+    EXPECT_EQ(fight(red, blue, 42).first, fight(red, blue, 42).first);
+    EXPECT_NE(fight(red, blue, 42).first, fight(red, blue, 43).first);
+    EXPECT_EQ(devserver::fightSeed({"yuan05", "tower", "3"}), devserver::fightSeed({"yuan05", "tower", "3"}));
+    EXPECT_NE(devserver::fightSeed({"yuan05", "tower3"}), devserver::fightSeed({"yuan05", "tower", "3"}));
 }
 
 TEST(StandInBattles, NoBattleOrAnUnsafeFile) {

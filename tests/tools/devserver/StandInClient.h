@@ -49,6 +49,7 @@ protected:
         config.tokenSalt = "salt";
         config.scenarioDir = std::string(VELMORA_SOURCE_DIR) + "/resources/devserver";
         config.statePath = (dir.path() / "state.json").string();
+        config.tablesPath = std::string(VELMORA_SOURCE_DIR) + "/resources/config";
         config.scenario = platform::Json::parse(scenario_);
         if (adjust) adjust(config);
         return std::make_unique<devserver::DevServer>(loop, std::move(config));

@@ -20,6 +20,7 @@
 #include "tests/tools/devserver/ClientFrames.h"
 #include "tests/tools/devserver/StandInClient.h"
 #include "tools/devserver/DevServer.h"
+#include "tools/recordbuilder/RecordBuilder.h"
 
 namespace {
 
@@ -297,6 +298,69 @@ TEST_F(TeamRaidAnswersTest, WhatARoleFoundIsReadBackAfterARestart) {
     in.readInt();
     EXPECT_EQ(pairs(in), (Pairs{{101, 1}, {102, 1}}));
     EXPECT_EQ(warning(exchange(*client, request(5305, {}), 1).at(0)), 7511) << "the day's purchases are used up";
+}
+
+// The room's fight: the formation's 秋原 against the section's monsters of
+// the tables (山贼 and 影傀 of zudui.xml), won; it takes the section's vigour
+// (挑战消耗 10), clears the section and opens the next; a section that is not
+// open, or a role short of vigour, is refused and pays nothing.
+const char* kFightScenario = R"({
+  "game": {"4098": [{"cmd": 4099, "fields": [{"bool": true}]}],
+           "4111": [{"cmd": 4352, "fields": [{"player": {"name": "岚台客", "guid": "g-1", "level": 30, "exp": 0,
+                     "maxExp": 500, "gold": 80, "silver": 500, "vigour": 15, "maxVigour": 50}}]},
+                    {"cmd": 4364, "fields": [{"int32": 1}, {"teamSlot": {"pos": 1, "fighter": {"guid": "f-1",
+                     "id": 1001, "name": "秋原", "level": 12, "hp": 1200, "maxHp": 1200, "minattack": 150,
+                     "defense": 90, "speed": 100}}}]}]},
+  "teamRaid": {"resets": 3, "resetPrice": 50, "dungeons": [
+    {"id": 1, "status": 1, "sections": [{"id": 101, "status": 2}, {"id": 102, "status": 1}, {"id": 103, "status": 0}]}]},
+  "battles": {"5290": {"key": {"name": "room", "read": ["int32", "int32"]}, "default": "battles/campaign_won.json"}}
+})";
+
+class TeamRaidFightTest : public devserver_test::StandInTest {
+protected:
+    TeamRaidFightTest() : StandInTest(kFightScenario, "teamraid-fight") {}
+    static Bytes room(int cmd, int dungeon, int section) {
+        Bytes b;
+        putInt(b, dungeon);
+        putInt(b, section);
+        return request(cmd, b);
+    }
+    static std::vector<int> ids(const std::vector<Frame>& frames) {
+        std::vector<int> out;
+        for (const auto& f : frames) out.push_back(f.cmd);
+        return out;
+    }
+};
+
+TEST_F(TeamRaidFightTest, AWonRoomFightClearsTheSectionAndTakesItsVigour) {
+    auto server = start();
+    auto client = connect(*server);
+    exchange(*client, request(4111, {}), 2);
+    const auto fought = exchange(*client, room(5290, 1, 102), 3);
+    ASSERT_EQ(ids(fought), (std::vector<int>{4391, 4387, 4352}));
+    auto role = le(fought[2].body);
+    const auto p = recordbuilder::readPlayer(role);
+    EXPECT_EQ(p["vigour"], 5) << "体力消耗 10";
+    EXPECT_EQ(p["silver"], 1000) << "the won battle's copper";
+    Bytes one;
+    putInt(one, 1);
+    auto map = le(exchange(*client, request(5282, one), 1).at(0).body);
+    EXPECT_EQ(map.readInt(), 1);
+    EXPECT_EQ(pairs(map), (Pairs{{101, 2}, {102, 2}, {103, 1}})) << "won and kept; the next one open";
+
+    struct Case {
+        const char* name;
+        int section;
+        std::vector<int> frames;
+    };
+    for (const Case& c : std::vector<Case>{{"a cleared section", 102, {4572}},
+                                           {"too little vigour for the open one", 103, {4572, 4361}}}) {
+        SCOPED_TRACE(c.name);
+        const auto refused = exchange(*client, room(5290, 1, c.section), c.frames.size());
+        EXPECT_EQ(ids(refused), c.frames);
+        auto kind = le(refused.at(0).body);
+        EXPECT_EQ(kind.readInt(), 27);
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "tests/tools/devserver/ClientFrames.h"
 #include "tests/tools/devserver/StandInClient.h"
 #include "tools/devserver/DevServer.h"
+#include "tools/recordbuilder/RecordBuilder.h"
 
 namespace {
 
@@ -167,6 +168,64 @@ TEST_F(TrialAnswersTest, ARefusedFightUsesNoAttemptAndADragonGameIsKept) {
     const auto park = parkOf(exchange(*client, request(5258, {}), 1).at(0));
     EXPECT_EQ(park.games, 1);
     EXPECT_EQ(park.boxStates, (std::vector<int>{1}));
+}
+
+// A stage's fight is the formation's 秋原 against the trial table's monsters
+// of the place, the stage's type and the difficulty: the mountain's first
+// type he fells and is paid the battle's award, the forest's second type
+// stands and pays nothing; either takes the place's vigour and an attempt.
+const char* kFightScenario = R"({
+  "game": {"4098": [{"cmd": 4099, "fields": [{"bool": true}]}],
+           "4111": [{"cmd": 4352, "compress": true, "fields": [{"player": {"name": "林下客.s1", "guid": "g-9",
+                     "gold": 20, "silver": 5000, "vigour": 20, "maxVigour": 100, "level": 40, "exp": 0,
+                     "maxExp": 100000}}]},
+                    {"cmd": 4364, "fields": [{"int32": 1}, {"teamSlot": {"pos": 1, "fighter": {"guid": "f-1",
+                     "id": 1001, "name": "秋原", "level": 12, "hp": 1200, "maxHp": 1200, "minattack": 150,
+                     "defense": 90, "speed": 100}}}]}]},
+  "trial": {"vigour": 5,
+            "mountain": [{"type": 1, "monster": 22, "days": [0, 1, 2, 3, 4, 5, 6], "attempts": 2,
+                          "difficulties": [{"id": 1101, "level": 20}]}],
+            "forest": [{"type": 2, "monster": 22, "days": [0, 1, 2, 3, 4, 5, 6], "attempts": 2,
+                        "difficulties": [{"id": 2201, "level": 30}]}]},
+  "battles": {"5260": {"key": {"name": "place,stage,difficulty", "read": ["int32", "int32", "int32"]},
+                       "default": "battles/campaign_won.json"}}
+})";
+
+class TrialFightTest : public devserver_test::StandInTest {
+protected:
+    TrialFightTest() : StandInTest(kFightScenario, "trial-fight") {}
+};
+
+TEST_F(TrialFightTest, TheTablesMonstersDecideWhatAFightPays) {
+    auto server = start();
+    auto client = connect(*server);
+    exchange(*client, request(4111, {}), 2);
+    struct Case {
+        const char* name;
+        int place, type, difficulty;
+        bool won;
+        int silver, vigour;
+    };
+    const std::vector<Case> cases = {
+        {"the mountain's first stage, fell", 1, 1, 1101, true, 5500, 15},
+        {"the forest's second stage, stood", 2, 2, 2201, false, 5500, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bytes fight;
+        for (int v : {c.place, c.type, c.difficulty}) putInt(fight, v);
+        const auto frames = exchange(*client, request(5260, fight), 4);
+        ASSERT_EQ(frames.size(), 4u);
+        ASSERT_EQ(frames[0].cmd, 4391);
+        auto award = le(frames[0].body);
+        EXPECT_EQ(award.readInt(), c.won ? 2 : 0) << "the award's experience and copper, or nothing";
+        auto role = le(frames[3].body);
+        const auto p = recordbuilder::readPlayer(role);
+        EXPECT_EQ(p["silver"], c.silver);
+        EXPECT_EQ(p["vigour"], c.vigour);
+    }
+    const auto park = exchange(*client, request(5258, {}), 1);
+    EXPECT_EQ(parkOf(park.at(0)).attempts, 1) << "each stage used one of its two";
 }
 
 }  // namespace

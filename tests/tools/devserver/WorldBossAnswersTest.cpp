@@ -29,10 +29,13 @@ const char* kScenario = R"({
     "4098": [{"cmd": 4099, "fields": [{"bool": true}]}],
     "4111": [{"cmd": 4352, "compress": true, "fields": [{"player": {"name": "秋水客.s1", "guid": "g-7",
              "gold": 160, "silver": 12000, "vigour": 10, "maxVigour": 100, "level": 40,
-             "exp": 0, "maxExp": 5000}}]}]},
-  "worldBoss": {"start": 1000000000, "length": 86400, "damage": 700, "revive": 600,
+             "exp": 0, "maxExp": 5000}}]},
+             {"cmd": 4364, "fields": [{"int32": 1}, {"teamSlot": {"pos": 1, "fighter": {"guid": "f-1", "id": 1001,
+              "name": "秋原", "level": 12, "hp": 1200, "maxHp": 1200, "minattack": 150, "defense": 90,
+              "speed": 100}}}]}]},
+  "worldBoss": {"start": 1000000000, "length": 86400, "revive": 600,
                 "battle": "battles/campaign_won.json",
-                "bosses": [{"id": 1, "name": "岩脊巨蟒", "level": 45, "hp": 5000}],
+                "bosses": [{"id": 1, "name": "岩脊巨蟒", "level": 45, "hp": 5000, "attack": 400, "defence": 60}],
                 "rivals": [{"name": "溪边人", "damage": 3000, "hit": 100}]}
 })";
 
@@ -68,10 +71,11 @@ protected:
 };
 
 TEST_F(WorldBossAnswersTest, AFightStartsTheReviveARefusalComesAs4572AndTheReviveCostsGold) {
+    int dealt = 0;
     {
         auto server = start();
         auto client = connect(*server);
-        exchange(*client, request(4111, {}), 1);
+        exchange(*client, request(4111, {}), 2);
         const auto look = exchange(*client, request(5071, {}), 3);
         ASSERT_EQ(ids(look), (std::vector<int>{5073, 5116, 5081})) << "the state, then a rival's hit";
         const State first = stateOf(look[0]);
@@ -84,7 +88,11 @@ TEST_F(WorldBossAnswersTest, AFightStartsTheReviveARefusalComesAs4572AndTheReviv
         ASSERT_EQ(fought.size(), 2u) << "the award and the record";
         EXPECT_NE(fought[0].cmd, 4572);
         const State after = stateOf(exchange(*client, request(5071, {}), 3).at(0));
-        EXPECT_EQ(after.totalAtt, 700);
+        // 秋原 strikes 150 - 60 / 2 a time until the boss's 400 and more fell him.
+        dealt = after.totalAtt;
+        EXPECT_GT(dealt, 0);
+        EXPECT_EQ(dealt % 120, 0);
+        EXPECT_LT(dealt, 1200);
         EXPECT_EQ(after.place, 2);
         EXPECT_TRUE(after.dead);
         EXPECT_GE(after.born, 598) << "ten minutes on the stand-in's clock";
@@ -103,8 +111,8 @@ TEST_F(WorldBossAnswersTest, AFightStartsTheReviveARefusalComesAs4572AndTheReviv
     }
     auto server = start();
     auto client = connect(*server);
-    exchange(*client, request(4111, {}), 1);
-    EXPECT_EQ(stateOf(exchange(*client, request(5071, {}), 3).at(0)).totalAtt, 700) << "kept across a restart";
+    exchange(*client, request(4111, {}), 2);
+    EXPECT_EQ(stateOf(exchange(*client, request(5071, {}), 3).at(0)).totalAtt, dealt) << "kept across a restart";
 }
 
 // With the timed pushes on, a rival hits again every 3 s on the stand-in's
