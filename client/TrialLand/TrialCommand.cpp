@@ -3,6 +3,9 @@
 #include "client/TrialLand/TrialMediator.h"
 #include "client/TrialLand/TrialProxy.h"
 #include "client/basic/Module.h"
+#include "client/ports/BattleFlowPort.h"
+#include "platform/loop/Ports.h"
+#include "platform/loop/Services.h"
 
 namespace TrialLand {
 
@@ -12,7 +15,9 @@ std::shared_ptr<basic::BasicProxy> TrialCommand::createProxy() {
 }
 
 std::shared_ptr<basic::BasicMediator> TrialCommand::createMediator(com::RecordPtr body) {
-    return std::make_shared<TrialMediator>(std::move(body));
+    auto* ports = run_.find<platform::Ports>();
+    auto* flow = ports && ports->has<client::BattleFlowPort>() ? ports->find<client::BattleFlowPort>() : nullptr;
+    return std::make_shared<TrialMediator>(std::move(body), flow);
 }
 
 }  // namespace TrialLand

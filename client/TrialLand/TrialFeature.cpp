@@ -4,6 +4,7 @@
 
 #include "client/TrialLand/TrialCommand.h"
 #include "client/TrialLand/net/TrialMessages.h"
+#include "client/ports/BattleFlowPort.h"
 #include "client/utils/ModuleDefined.h"
 
 namespace TrialLand {
@@ -14,7 +15,7 @@ const basic::FeatureModule& feature() {
         "the trial land",
         {D::TrialModule},
         {{"TrialCommand", basic::commandOf<TrialCommand>()}},
-        nullptr,
+        [](basic::FeatureWiring& run) { run.take<client::BattleFlowPort>(); },
         {basic::reads<ReciveTrialPark>(), basic::reads<TrialGuess>(), basic::reads<TrialGuessResult>(),
          basic::reads<ChangeGuessResult>(), basic::reads<UpdateDrgonHole>()}};
     return module;

@@ -15,6 +15,7 @@
 #include "client/basic/Module.h"
 #include "client/com/load/LoadPicker.h"
 #include "client/com/utils/Record.h"
+#include "client/ports/BattleFlowPort.h"
 #include "client/ports/SoundPort.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/utils/CommonUtils.h"
@@ -42,7 +43,7 @@ int baseValue(F f) {
     return p && p->baseInfo ? f(*p->baseInfo) : 0;
 }
 
-TrialActions gameActions(TrialMediator& m) {
+TrialActions gameActions(TrialMediator& m, client::BattleFlowPort* flow) {
     TrialActions a;
     a.weekDay = [] { return GameLogic::GlobalTimeManager::Instance().getWeekDay(); };
     a.level = [] { return baseValue([](const auto& b) { return b.level; }); };
@@ -60,6 +61,9 @@ TrialActions gameActions(TrialMediator& m) {
     a.notify = [](std::string_view name, std::any body) { Module::SendNotification(name, std::move(body)); };
     a.enterWar = [](int type, std::vector<std::any> params) {
         Module::SendNotification(Module::ReqEnterWar, com::makeRecord({{"type", type}, {"params", std::move(params)}}));
+    };
+    a.countedSide = [flow](int side) {
+        if (flow) flow->setAttackOrJurun(side);
     };
     a.warning = [](int id) { mathext::openWarning(id); };
     a.send = [](GameLogic::IClientBinProtocol& request) { GameLogic::SocketConnection::sendBin(request); };
@@ -108,7 +112,8 @@ TrialActions gameActions(TrialMediator& m) {
 
 }  // namespace
 
-TrialMediator::TrialMediator(com::RecordPtr body) : basic::BasicMediator(std::string(NAME), body) {
+TrialMediator::TrialMediator(com::RecordPtr body, client::BattleFlowPort* flow)
+    : basic::BasicMediator(std::string(NAME), body), flow_(flow) {
     if (body && body->has("panel")) {
         hasPanel_ = true;
         panel_ = body->text("panel");
@@ -127,7 +132,7 @@ void TrialMediator::onRegister() {
     // The proxy stays when the screen closes: it keeps the state and hears the replies of a trial battle.
     isRemoveCommand = false;
     basic::BasicMediator::onRegister();
-    actions_ = gameActions(*this);
+    actions_ = gameActions(*this, flow_);
     auto proxy = trialProxy();
     if (!proxy) {
         platform::logWarning("trial land: no TrialProxy; the screen is not shown");

@@ -11,6 +11,10 @@
 #include "client/basic/BasicMediator.h"
 #include "platform/core/LifeGuard.h"
 
+namespace client {
+class BattleFlowPort;
+}
+
 namespace TrialLand {
 
 class TrialProxy;
@@ -20,7 +24,8 @@ class TrialMediator : public basic::BasicMediator {
 public:
     static constexpr std::string_view NAME = "TrialMediator";
 
-    explicit TrialMediator(com::RecordPtr body);
+    // `flow` (may be null) is told the side a mountain trial's battle counts.
+    TrialMediator(com::RecordPtr body, client::BattleFlowPort* flow);
     ~TrialMediator() override;
 
     void onRegister() override;
@@ -37,6 +42,7 @@ private:
     // Runs `f` after the current event: a panel's button that ends its own panel.
     void later(std::function<void(TrialView&)> f);
 
+    client::BattleFlowPort* flow_;
     TrialActions actions_;
     std::string panel_;
     platform::LifeGuard alive_;

@@ -111,7 +111,7 @@ void TrialProxy::startGame() {
 void TrialProxy::onTrialPark(ReciveTrialPark& msg) {
     if (msg.unknownKind != 0)
         platform::logWarning("trial land: the trial state holds an unknown place kind " +
-                             std::to_string(msg.unknownKind) + "; the entries after it are not read");
+                             std::to_string(msg.unknownKind) + ", read as its kind alone");
     trialHasMap.clear();
     for (auto& t : msg.trials) {
         if (t.type == 1) boneMountainInfo = t.trialWood;

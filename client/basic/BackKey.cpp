@@ -39,6 +39,22 @@ void collectAnswersTopmostFirst(platform::DisplayObject& o, std::vector<std::wea
 
 }  // namespace
 
+platform::ListenerId closeOnBackKey(platform::DisplayObject& panel,
+                                    std::weak_ptr<const platform::DisplayObject> closeBtn,
+                                    std::function<void(platform::Event&)> close) {
+    return panel.addEventListener(
+        BACK_KEY_EVENT, [&panel, closeBtn = std::move(closeBtn), close = std::move(close)](platform::Event& e) {
+            auto button = closeBtn.lock();
+            if (!button || !panel.stage() || !button->stage()) return;
+            for (const platform::DisplayObject* o = button.get(); o; o = o->parent()) {
+                if (!o->visible()) return;
+                if (o == &panel) break;
+            }
+            e.preventDefault();
+            if (close) close(e);
+        });
+}
+
 bool backToPreviousView(platform::DisplayObject& root) {
     root.bringUpToDate();
     std::vector<std::weak_ptr<platform::DisplayObject>> answers;

@@ -41,6 +41,7 @@ public:
     bool fightResult() const override { return flow_.fightResult; }
     void clearFightResult() override { flow_.fightResult = false; }
     void setGuildRaidChapter(int chapterId) override { flow_.trigger.guildRaidChapterId = chapterId; }
+    void setAttackOrJurun(int side) override { flow_.attackOrJurun = side; }
 
 private:
     BattleProgress& flow_;

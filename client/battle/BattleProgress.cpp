@@ -173,7 +173,9 @@ std::unique_ptr<BattleScene> BattleProgress::createScene(platform::EventLoop& lo
     cfg.debugConsole = config_.debugConsole;
     cfg.visibleWidth = config_.visibleWidth;
     cfg.visibleHeight = config_.visibleHeight;
-    return std::make_unique<BattleScene>(loop, presentation_, *this, tables, fastPlay, cfg);
+    auto scene = std::make_unique<BattleScene>(loop, presentation_, *this, tables, fastPlay, cfg);
+    scene->attackOrJurun = attackOrJurun;
+    return scene;
 }
 
 void BattleProgress::setSpeedup(bool on) {

@@ -127,6 +127,9 @@ public:
     // the guild screens before the replay).
     std::shared_ptr<utils::CommonAward> commondAward;
     int guildScore = 0;
+    // The side a trial battle's attack countdown counts (0 blue, else red):
+    // the trial land sets it before a mountain trial; each scene starts with it.
+    int attackOrJurun = 0;
     std::shared_ptr<proto::NormalAwardSrvPtl> fightResultAward;
     // Randomness of the approach kinds (tests replace it).
     std::function<int(int, int)> random;

@@ -343,6 +343,9 @@ void GuildMediator::handleNotification(platform::Notification& n) {
                     break;
                 }
             if (applies_) applies_->updateApplysList(list);
+            // The last application answered: its red dot goes with it.
+            if (list.empty())
+                if (auto screen = panel()) screen->setApplyNumber(false);
         }
         LoadingBar::hide();
     } else if (name == P::CONST_SHOW_MANAGEVIEW) {

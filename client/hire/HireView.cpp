@@ -206,9 +206,10 @@ void HireView::tapPanel(int index) {
 void HireView::tapCard(int index) {
     const auto* p = panel(index);
     if (!p || p->cardFrame() != 2 || !p->reel()) return;
-    const int slot = p->pos();
+    // The bag's team-slot tabs follow the list order, as the panels do; the
+    // slot's server position is another number (1 for the first slot).
     Module::CloseModule(D::HireModule);
-    Module::OpenModule(D::RoleBagModule, com::makeRecord({{"zhenweiIndex", slot}}));
+    Module::OpenModule(D::RoleBagModule, com::makeRecord({{"zhenweiIndex", index}}));
 }
 
 void HireView::useGuides(client::TutorialPort* tutorial, std::shared_ptr<guide::GuideManager> runner) {

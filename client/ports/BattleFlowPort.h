@@ -77,6 +77,11 @@ public:
     virtual void clearFightResult() = 0;
     // The guild raid chapter to reopen after a raid battle (battle kind 26).
     virtual void setGuildRaidChapter(int chapterId) = 0;
+    // BattleMain.attackOrJurun: the side whose attacks a trial battle's
+    // countdown counts (0 the blue side, any other value the red side), set
+    // by the trial land before a mountain trial's fight (battle kind 23). It
+    // stays until set again; every battle scene starts with it.
+    virtual void setAttackOrJurun(int side) = 0;
 };
 
 // Whether the current run fights a battle, and whether it plays the player's

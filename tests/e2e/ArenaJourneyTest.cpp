@@ -5,7 +5,8 @@
 // from the reports, clears the cooldown and refreshes the opponents; a player
 // who walked the guide before sees a refused challenge leave the ladder
 // usable, buys an attempt, reads the title and prize panels, exchanges emblems
-// in the shop and opens the leaderboards and another player's team.
+// in the shop (Escape closes the shop alone) and opens the leaderboards and
+// another player's team.
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -89,6 +90,8 @@ TEST_F(ArenaJourney, TheGuidedChallengeThenClearTheCooldownRefreshReplayAndReven
     ASSERT_NO_FATAL_FAILURE(expectFighters("秋原", 12, "风间铃", 68));
     ASSERT_NO_FATAL_FAILURE(leaveBattle());
     EXPECT_EQ(ui->text("infoMc/leftTimesTf"), "2次") << "one attempt used";
+    EXPECT_EQ(ui->text("standMc/shengchangTf"), "13/22") << "the won fight counted";
+    EXPECT_EQ(ui->text("standMc/shenglvTf"), "59%");
     EXPECT_EQ(utils::CommonUtils::GetPlayer()->baseInfo->muyehuiji, emblemsBefore + 20) << "the fight's emblems";
     EXPECT_FALSE(ui->find("mc_GuidDailoghWin")) << "the walked guide does not come again";
     EXPECT_FALSE(ui->find("guideMask_hotgirl"));
@@ -136,6 +139,9 @@ TEST_F(ArenaJourney, ARefusedChallengeLeavesTheLadderUsable) {
     ASSERT_NO_FATAL_FAILURE(openArena());
     ui->idle(1000);
     EXPECT_FALSE(ui->find("guideMask_hotgirl")) << "the guide was walked before";
+    // The record of wins and fights and the win rate show from the opening.
+    EXPECT_EQ(ui->text("standMc/shengchangTf"), "12/21") << "12 won, 9 lost";
+    EXPECT_EQ(ui->text("standMc/shenglvTf"), "57%");
     screenshot("arena_01_ladder.png");
     // The opponent at place 13 is in a fight of its own: the server refuses (4572).
     ASSERT_TRUE(ui->tap("item1"));
@@ -200,6 +206,17 @@ TEST_F(ArenaJourney, ARefusedChallengeLeavesTheLadderUsable) {
     ASSERT_TRUE(ui->waitUntil([&] { return server->logged("arena: exchanged entry 1"); }, "the exchange"));
     ASSERT_TRUE(ui->waitUntil([&] { return ui->text("mc_arenamall/coinTf") == "2900"; }, "the emblems taken"));
     ui->idle(500);
+    // One Escape closes the shop alone: the ladder stays, no quit box.
+    ui->pressKey(platform::Keyboard::ESCAPE);
+    ASSERT_TRUE(ui->waitUntil([&] { return !ui->find("mc_arenamall/coinTf"); }, "the shop closed"));
+    ui->idle(1000);
+    EXPECT_TRUE(ui->find("item0/nameTf")) << "the arena stays";
+    EXPECT_EQ(boxesOf(501), 0) << "no quit box";
+    // Opened again, its close button closes it too.
+    ASSERT_TRUE(ui->tap("rankPrizeBtn"));
+    ASSERT_TRUE(ui->waitUntil([&] { return server->count("exchange shop sent (7 entries)") >= 2; }, "the shop again"));
+    ASSERT_TRUE(ui->waitFor("mc_arenamall/coinTf", 10000));
+    ui->idle(1000);
     ASSERT_TRUE(ui->tap("mc_arenamall/CloseBtn"));
     ui->idle(500);
 
@@ -215,6 +232,39 @@ TEST_F(ArenaJourney, ARefusedChallengeLeavesTheLadderUsable) {
     ASSERT_TRUE(ui->waitUntil([&] { return ui->text("Hire_FriendTips/nameTf").starts_with("铁砚"); }, "the team"));
     ui->idle(1500);
     screenshot("arena_08_other_players_team.png");
+    // Escape closes the team popup alone: the board stays.
+    ui->pressKey(platform::Keyboard::ESCAPE);
+    ASSERT_TRUE(ui->waitUntil([&] { return !ui->find("Hire_FriendTips/nameTf"); }, "the team popup closed"));
+    EXPECT_TRUE(ui->find("billboard_tile_0/nameTf")) << "the board stays";
+
+    // The level board: every row a player of his own level, 铁砚 (level 52)
+    // last; the player (level 80) is placed after 白石岚 of the same level.
+    // The board's own place and value: the text fields beside "my_type".
+    const auto own = [&](const char* name) {
+        auto my = ui->find("my_type");
+        auto* board = my ? my->parent() : nullptr;
+        auto tf = board ? std::dynamic_pointer_cast<platform::TextField>(board->getChildByName(name)) : nullptr;
+        return tf ? tf->text() : std::string();
+    };
+    ASSERT_TRUE(ui->tap("tablist/tab_2"));
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("board 4 sent"); }, "the level board"));
+    ASSERT_TRUE(ui->waitUntil([&] { return ui->text("billboard_tile_9/nameTf") == "铁砚"; }, "the level board's rows"));
+    ui->idle(1000);
+    screenshot("arena_09_level_board.png");
+    for (int i = 0; i < 10; ++i) {
+        const std::string tile = "billboard_tile_" + std::to_string(i);
+        EXPECT_FALSE(ui->text(tile + "/nameTf").empty()) << tile;
+        EXPECT_EQ("Lv." + ui->text(tile + "/rpTf"), ui->text(tile + "/lvTf")) << tile << ": one level in both columns";
+    }
+    EXPECT_EQ(own("rankTf"), "2");
+    EXPECT_EQ(ui->text("my_type/rpTf"), "80");
+
+    // The wealth board: the player's copper as he holds it.
+    ASSERT_TRUE(ui->tap("tablist/tab_4"));
+    ASSERT_TRUE(ui->waitUntil([&] { return server->logged("board 6 sent"); }, "the wealth board"));
+    ASSERT_TRUE(ui->waitUntil(
+        [&] { return ui->text("my_type/rpTf") == std::to_string(utils::CommonUtils::GetPlayer()->baseInfo->silver); },
+        "the copper held"));
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 // fighter from the role bar.
 #include <gtest/gtest.h>
 
+#include "client/GameLogic/Player/Player.h"
 #include "client/basic/Module.h"
+#include "platform/movie/MovieClip.h"
 #include "tests/e2e/Journey.h"
 
 namespace {
@@ -34,6 +36,12 @@ TEST_F(Journey, APlayerEquipsASwordByDragAndBuysARowOfTheBag) {
     ASSERT_TRUE(ui->waitUntil([&] { return server->logged("bag move e-0 0:0 -> 2:0:1"); }, "the move 4412"));
     // The stand-in sends the team slots again: the sword's 20 on the attack.
     ASSERT_TRUE(ui->waitUntil([&] { return ui->text("info_mc/attr_mc/attackTf") == "170-170"; }, "the new attack"));
+    // And the fighting power the sheet and the role bar show (the team slots' sum) with it.
+    const auto power = [] {
+        auto p = utils::CommonUtils::GetPlayer();
+        return p ? p->getTotalZhanli() : -1;
+    };
+    EXPECT_EQ(power(), 1360);
     ui->idle(1000);
     screenshot("71_bag_sword_worn.png");
 
@@ -48,6 +56,7 @@ TEST_F(Journey, APlayerEquipsASwordByDragAndBuysARowOfTheBag) {
     rig->stage->pointerUp(bag.x + bag.width / 2, bag.y + bag.height / 2);
     ASSERT_TRUE(ui->waitUntil([&] { return server->logged("took e-0 off team slot"); }, "the take-off 4412"));
     ASSERT_TRUE(ui->waitUntil([&] { return ui->text("info_mc/attr_mc/attackTf") == "150-150"; }, "the attack again"));
+    EXPECT_EQ(power(), 1200);
     ui->idle(500);
 
     // The bonds page: the fighter card of slot 3 dragged onto the first bond
@@ -85,6 +94,32 @@ TEST_F(Journey, APlayerEquipsASwordByDragAndBuysARowOfTheBag) {
     ASSERT_TRUE(ui->waitUntil([&] { return server->logged("bag now 44 slots"); }, "the purchase 4462"));
     ui->idle(1000);
     EXPECT_FALSE(ui->find("unlock_2")) << "the bought row is open";
+}
+
+// From the bag the player opens the formation and presses 放入忍者 under the
+// second team slot: the bag comes back on that slot's tab, the second.
+TEST_F(Journey, TheFormationsAddButtonOpensTheBagOnItsOwnTeamSlot) {
+    ASSERT_TRUE(testing_support::returningPlayerRoad(*rig, "yuan05", "864200", "远山客"));
+    ASSERT_TRUE(ui->waitFor("bottomUI/beibaoBtn", 10000));
+    ASSERT_TRUE(ui->tap("bottomUI/beibaoBtn"));
+    ASSERT_TRUE(ui->waitFor("slot_0", 20000)) << "the bag";
+    ui->idle(1000);
+    ASSERT_TRUE(ui->tap("zhenweiBtn"));
+    ASSERT_TRUE(ui->waitFor("zhen1/zhen", 20000)) << "the formation";
+    ui->idle(1000);
+    const auto frameOf = [&](const std::string& path) {
+        auto clip = std::dynamic_pointer_cast<platform::MovieClip>(ui->find(path));
+        return clip ? clip->currentFrame() : 0;
+    };
+    ASSERT_EQ(frameOf("zhen1/zhen"), 2) << "the second team slot is empty: its add button";
+    screenshot("77_formation.png");
+    ASSERT_TRUE(ui->tap("zhen1/zhen"));
+    ASSERT_TRUE(ui->waitUntil([&] { return !ui->find("zhen1/zhen") && ui->find("slot_0"); }, "the bag again"));
+    ASSERT_TRUE(ui->waitUntil([&] { return frameOf("tablist/tab_1") == 3; }, "the second team slot's tab"));
+    EXPECT_EQ(frameOf("tablist/tab_0"), 1);
+    EXPECT_EQ(frameOf("tablist/tab_2"), 1);
+    ui->idle(500);
+    screenshot("78_bag_on_the_second_slot.png");
 }
 
 // The partner detail road: from the role bar the player opens the main
@@ -147,12 +182,19 @@ TEST_F(Journey, TheItemTipsButtonsEquipSellAndShowWithARealPress) {
     ui->idle(500);
     EXPECT_FALSE(ui->find("share_btnSell")) << "slot 0 is empty";
 
-    // 出售 of the plain sword of slot 5: sold at once, and its slot empties.
+    // 出售 of the plain sword of slot 5: sold at once for its price (10
+    // copper), and its slot empties.
+    const auto copper = [] {
+        auto p = utils::CommonUtils::GetPlayer();
+        return p && p->baseInfo ? p->baseInfo->silver : -1;
+    };
+    const auto before = copper();
     ASSERT_TRUE(ui->tap("slot_5"));
     ASSERT_TRUE(ui->waitFor("share_btnSell", 5000)) << "the sword's tip with its 出售";
     ui->idle(500);
     ASSERT_TRUE(ui->tap("share_btnSell"));
     ASSERT_TRUE(ui->waitUntil([&] { return server->logged("bag sold w-5 from 5"); }, "the sale 4408"));
+    ASSERT_TRUE(ui->waitUntil([&] { return copper() == before + 10; }, "the sale's copper"));
     ui->idle(500);
     EXPECT_FALSE(ui->find("share_btnSell")) << "the tip closed";
     ASSERT_TRUE(ui->tap("slot_5"));
@@ -168,6 +210,7 @@ TEST_F(Journey, TheItemTipsButtonsEquipSellAndShowWithARealPress) {
     ui->idle(500);
     ASSERT_TRUE(ui->tap("btn1"));
     ASSERT_TRUE(ui->waitUntil([&] { return server->logged("bag sold e-6 from 6"); }, "the sale after the box"));
+    ASSERT_TRUE(ui->waitUntil([&] { return copper() == before + 20; }, "the strengthened sword's copper too"));
     ui->idle(500);
 
     // 展示 of the sword of slot 7 shows it in the world channel (4488).

@@ -1,8 +1,9 @@
 // The mail road: the player opens the mail from the town's bottom bar, reads
 // the newest mail (a hostile sender name shown as text), claims an
 // attachment, writes a mail to a friend picked in the friend picker and finds
-// it among the sent mails, in this run and the next; a mail to no player and
-// one the network never carried come back into the writer.
+// it among the sent mails, in this run and the next; a mail to no player
+// (with the server's warning) and one the network never carried come back
+// into the writer; Escape closes the writer, then the mail.
 #include "tests/e2e/Journey.h"
 
 namespace {
@@ -56,11 +57,28 @@ TEST_F(Journey, ThePlayerClaimsAnAttachmentAndSendsAMailWithThePicker) {
     ASSERT_TRUE(ui->tap("writemail_ui/sendBtn"));
     ASSERT_TRUE(ui->waitUntil([&] { return server->logged("mail to \"无名客\" refused (no such player)"); },
                               "the stand-in refused the mail", 10000));
+    ASSERT_TRUE(ui->waitUntil([&] { return anyTextHolds("该玩家不存在"); }, "the warning naming the reason", 5000));
     ASSERT_TRUE(ui->waitUntil([&] { return ui->find("writemail_ui") && ui->shown(*ui->find("writemail_ui")); },
                               "the writer is back", 10000));
+    screenshot("86_mail_to_no_player.png");
     EXPECT_EQ(ui->text("writemail_ui/nameTf"), "无名客");
     EXPECT_EQ(ui->text("writemail_ui/contentTf"), "你是谁");
     ASSERT_TRUE(ui->tap("writemail_ui/CloseBtn"));
+
+    // One Escape closes the writer alone: the mail stays, no quit box; the
+    // next one closes the mail.
+    ui->idle(1000);
+    ASSERT_TRUE(ui->tap("mail_ui/writeBtn"));
+    ASSERT_TRUE(ui->waitFor("writemail_ui/sendBtn", 10000));
+    ui->idle(600);
+    ui->pressKey(platform::Keyboard::ESCAPE);
+    ASSERT_TRUE(ui->waitUntil([&] { return !ui->find("writemail_ui/sendBtn"); }, "the writer closed"));
+    ui->idle(500);
+    EXPECT_TRUE(ui->find("mail_ui/writeBtn")) << "the mail stays";
+    ui->pressKey(platform::Keyboard::ESCAPE);
+    ASSERT_TRUE(ui->waitUntil([&] { return !ui->find("mail_ui/writeBtn"); }, "the mail closed"));
+    ASSERT_TRUE(ui->waitFor("bottomUI/mailBtn", 10000)) << "the town";
+    EXPECT_EQ(boxesOf(501), 0) << "no quit box";
 
     // The sent mail is there after a restart of the client and the stand-in's state.
     ASSERT_NO_FATAL_FAILURE(restart());

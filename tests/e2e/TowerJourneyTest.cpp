@@ -128,6 +128,21 @@ TEST_F(TowerJourney, AWonFloorARefusedOneThenAQuickClimbToTheFirstLostFloor) {
     ASSERT_TRUE(ui->tap("btn1"));
     ASSERT_TRUE(ui->waitUntil([&] { return server->logged("has too few of item 5040 to exchange"); }, "the refusal"));
     ui->idle(1500);
+
+    // The second category: its first good drawn, its second (a good of another
+    // need type) not drawn, and that slot keeps nothing of the first category's.
+    ASSERT_TRUE(ui->tap("mc_mallPanel/tablist/tab_1"));
+    ASSERT_TRUE(ui->waitUntil([&] { return ui->text("scroller_mc/item_0/priceTf") == "100"; }, "the second category"));
+    ui->idle(500);
+    screenshot("tower_06_exchange_shop_second_category.png");
+    EXPECT_EQ(ui->text("scroller_mc/item_1/titleTf"), "");
+    EXPECT_EQ(ui->text("scroller_mc/item_1/priceTf"), "");
+    EXPECT_FALSE(ui->find("scroller_mc/item_1/btnMc")) << "no buy button in the undrawn slot";
+    const int asked = boxesOf(800);
+    EXPECT_FALSE(ui->tap("scroller_mc/item_1/iconMc")) << "the undrawn slot's icon is not shown";
+    ui->idle(500);
+    EXPECT_EQ(boxesOf(800), asked) << "nothing to buy in the undrawn slot";
+    EXPECT_FALSE(ui->find("scroller_mc/item_2")) << "beyond the category's goods the slots are hidden";
     ASSERT_TRUE(ui->tap("mc_mallPanel/CloseBtn"));
     ui->idle(500);
     EXPECT_TRUE(ui->find("tower_info/nextFloorBtn"));

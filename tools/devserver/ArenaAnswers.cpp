@@ -128,7 +128,11 @@ public:
         if (!has_) return false;
         Standing& s = standing(r.account);
         switch (r.cmd) {
-        case 4520: break;
+        case 4520:
+            // The ladder with the wins and losses its screen counts (the title detail).
+            r.connection.send(buildFrame(kState, stateBody(s)));
+            sendTitle(r, s);
+            return true;
         case 4571: {
             if (!roles() || !roles()->spend(r.account, 0, intOf(player(), "attemptsPrice", 20))) {
                 r.connection.send(buildFrame(kBox, warningBody(kNoGold)));
@@ -271,6 +275,7 @@ public:
         report["sequenceNum"] = ++s.seq;
         s.reports.insert(s.reports.begin(), report);
         r.connection.send(buildFrame(kState, stateBody(s)));
+        sendTitle(r, s);
     }
 
     void roleCreated(const std::string& account) override {

@@ -4,11 +4,12 @@
 // attack cooldown on the stand-in's clock, record, free refreshes, fight
 // reports and exchange counts, kept in the state file's section "arena".
 //
-//   4520 -> 4521 the state; 4571 buys an attempt (gold), 4523 clears the
+//   4520 -> 4521 the state and 4802 the title detail (its wins and losses
+//   fill the screen's win count and rate); 4571 buys an attempt (gold), 4523 clears the
 //   cooldown (50 gold), 4729 draws other opponents (free ones first, then 10
 //   gold), each answered with a new 4521 (4729 with 4730 first); the
 //   challenge 4522 is fought through the "battles" section (a refusal 4572
-//   uses no attempt), then a new 4521; 4585 -> 4586; 4577 -> 4578; 4794 ->
+//   uses no attempt), then a new 4521 and 4802; 4585 -> 4586; 4577 -> 4578; 4794 ->
 //   4795; 4801 -> 4802; 5184 -> 5185; 5186 -> 5187 (the entry's "price" in emblems taken from the role, the item
 //   into the bag or, for a currency entry (type -2, -3 ...), its "num" to the
 //   role; short of emblems: warning 2500).

@@ -9,8 +9,12 @@
 // on the power board (kind 2) is its fighting power, the sum of its team
 // slots' power as the formation's answers keep them (the client adds up the
 // same slots for the role bar and the arena); its own place on the arena
-// board (kind 3) is its ladder place.
+// board (kind 3) is its ladder place; on the level board (4) and the wealth
+// board (6) its value is its level and its copper. Where the value is the
+// role's own, so is its place: after every row of as much or more.
+#include <algorithm>
 #include <iostream>
+#include <limits>
 #include <optional>
 
 #include "platform/bytes/ByteArray.h"
@@ -19,12 +23,13 @@
 #include "tools/devserver/ArenaAnswers.h"
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/HireAnswers.h"
+#include "tools/devserver/RoleAnswers.h"
 
 namespace devserver {
 
 namespace {
 
-constexpr std::int32_t kPowerBoard = 2, kArenaBoard = 3;
+constexpr std::int32_t kPowerBoard = 2, kArenaBoard = 3, kLevelBoard = 4, kWealthBoard = 6;
 
 std::int32_t intOf(const platform::JsonValue& o, const char* key) {
     if (!o.is_object() || !o.contains(key)) return 0;
@@ -66,6 +71,11 @@ private:
             if (auto* hire = server_.answers<HireAnswerSet>()) own.value = hire->totalPower(account);
         if (kind == kArenaBoard)
             if (auto* arena = server_.answers<ArenaPlaces>()) own.rank = arena->arenaPlace(account);
+        if (kind == kLevelBoard || kind == kWealthBoard)
+            if (auto* roles = server_.answers<RoleAnswerSet>()) {
+                const auto& v = roles->values(account);
+                own.value = kind == kLevelBoard ? std::int64_t{v.level} : v.copper;
+            }
         return own;
     }
 
@@ -88,8 +98,20 @@ private:
             b.writeBoolean(row.value("computer", false));
         }
         b.writeInt(kind);
-        b.writeInt(own.value ? static_cast<std::int32_t>(*own.value) : intOf(board, "myvalue"));
-        b.writeInt(own.rank ? *own.rank : intOf(board, "myrank"));
+        b.writeInt(own.value ? static_cast<std::int32_t>(
+                                   std::clamp<std::int64_t>(*own.value, 0, std::numeric_limits<std::int32_t>::max()))
+                             : intOf(board, "myvalue"));
+        // The role's own place on a board by value: after every listed row
+        // of as much or more (a tie goes to who was there first).
+        std::int32_t rank = intOf(board, "myrank");
+        if (own.rank) {
+            rank = *own.rank;
+        } else if (own.value) {
+            rank = 1;
+            for (const auto& row : rows)
+                if (intOf(row, "value") >= *own.value) ++rank;
+        }
+        b.writeInt(rank);
         return b.bytes();
     }
     DevServer& server_;

@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <limits>
 #include <map>
 
 #include "platform/core/Error.h"
@@ -34,6 +35,7 @@
 #include "tools/devserver/AnswerKit.h"
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/GuildAnswers.h"
+#include "tools/devserver/HireAnswers.h"
 #include "tools/devserver/Printable.h"
 #include "tools/devserver/RoleAnswers.h"
 
@@ -235,7 +237,7 @@ private:
             b.writeUnsignedInt(static_cast<std::uint32_t>(num(*g, "contribution")));
             b.writeString(text(*g, "notice"));
             b.writeInt(static_cast<std::int32_t>(members.size()));
-            for (const auto& m : members) writeMember(b, m, me, myGuid);
+            for (const auto& m : members) writeMember(b, m, me, myGuid, account);
             b.writeInt(num(section_, "maxMembers", 30));
             b.writeBoolean(myPost != 0 && !(*g)["applies"].empty());
             send(r, 7028, b);
@@ -276,7 +278,7 @@ private:
                        {"post", 0}};
                 members.push_back(m);
                 auto add = answerBody();
-                writeMember(add, m, me, myGuid);
+                writeMember(add, m, me, myGuid, account);
                 send(r, 7040, add);
             }
             std::cout << "devserver: " << printable(account) << (r.cmd == 7039 ? " accepted " : " refused ")
@@ -347,7 +349,14 @@ private:
                 return true;
             }
             me["signed"] = true;
-            (*g)["exp"] = num(*g, "exp") + 10 * (type + 1);
+            const int gained = 10 * (type + 1);
+            (*g)["exp"] = num(*g, "exp") + gained;
+            // The sign-in's contribution is the member's, today's and in all.
+            for (auto& m : (*g)["members"])
+                if (text(m, "guid") == playerGuid(account)) {
+                    m["contribution"] = num(m, "contribution") + gained;
+                    m["dayContribution"] = num(m, "dayContribution") + gained;
+                }
             roles()->pushValues(r.connection, account);
             auto b = answerBody();
             b.writeBoolean(true);
@@ -456,13 +465,21 @@ private:
             if (text(m, "guid") == guid) return num(m, "post");
         return 0;
     }
+    // The role's fighting power as its team slots give it (`fallback` without a formation).
+    std::int32_t powerOf(const std::string& account, std::int32_t fallback) {
+        auto* hire = server_.answers<HireAnswerSet>();
+        const auto power = hire ? hire->totalPower(account) : std::nullopt;
+        return power ? static_cast<std::int32_t>(
+                           std::clamp<std::int64_t>(*power, 0, std::numeric_limits<std::int32_t>::max()))
+                     : fallback;
+    }
     Json selfMember(const std::string& account, int post) {
         const auto level = roles() ? roles()->values(account).level : 1;
         return Json{{"guid", playerGuid(account)},
                     {"name", server_.var("roleName", account)},
                     {"appr", 10001},
                     {"level", level},
-                    {"score", 1000 * level},
+                    {"score", powerOf(account, 1000 * level)},
                     {"contribution", 0},
                     {"post", post}};
     }
@@ -484,22 +501,28 @@ private:
         b.writeInt(num(g, "appr", 1));
         b.writeInt(num(g, "limit", 10));
     }
-    // A member as the player `ownGuid` sees it: the own row cannot be worshipped.
-    void writeMember(platform::ByteArray& b, const Json& m, const Json& me, const std::string& ownGuid) {
+    // A member as the player `ownGuid` (of `account`) sees it: the own row
+    // cannot be worshipped, and shows the role's level and fighting power as
+    // they are now (the team slots' sum, as the role bar shows it).
+    void writeMember(platform::ByteArray& b, const Json& m, const Json& me, const std::string& ownGuid,
+                     const std::string& account) {
+        const bool own = text(m, "guid") == ownGuid;
         b.writeString(text(m, "guid"));
         b.writeString(text(m, "name"));
         b.writeInt(num(m, "appr", 10001));
-        b.writeInt(num(m, "level", 1));
+        b.writeInt(own && roles() ? roles()->values(account).level : num(m, "level", 1));
         b.writeInt(0);
         b.writeInt(0);
-        b.writeInt(num(m, "score"));
+        b.writeInt(own ? powerOf(account, num(m, "score")) : num(m, "score"));
         b.writeInt(num(m, "contribution"));
         b.writeInt(num(m, "post"));
-        b.writeInt(num(m, "loginTime", nowSeconds() - 3 * 3600));
+        // The viewer is in the game now; the others last came 3 hours ago
+        // unless the scenario says when.
+        b.writeInt(own ? nowSeconds() : num(m, "loginTime", nowSeconds() - 3 * 3600));
         b.writeBoolean(true);
         b.writeInt(me.value("worshipped", false) || text(m, "guid") == ownGuid ? 0 : 1);
         b.writeInt(num(m, "friend"));
-        b.writeInt(num(m, "dayContribution", 20));
+        b.writeInt(num(m, "dayContribution"));
     }
     Bytes membership(const std::string& account, const Json& g) {
         const Json& me = role(account);

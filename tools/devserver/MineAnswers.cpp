@@ -217,7 +217,7 @@ private:
             const Miner& m = miners_.at(role);
             guid = role == account ? roleGuid(account) : "g-" + role;
             who = role == account ? roleName(account) : role;
-            level = 30;
+            if (auto* roles = server_.answers<RoleAnswerSet>()) level = roles->values(role).level;
             left = seconds_ - elapsed(m);
             silver = silverOf(m);
         } else if (privateSlot) {

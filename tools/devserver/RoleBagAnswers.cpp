@@ -12,7 +12,8 @@
 // and sends the bag (4401) after the all-data answer. Wearing an item (4412
 // to kind 2) and taking one off (from kind 2 to the bag) change the team slot
 // the formation's answers keep and send it (4364): its fighter's attack goes
-// up or down by the item's bonus (20 + 5 a strengthening level). A take-off
+// up or down by the item's bonus (20 + 5 a strengthening level), and its
+// fighting power by 8 for each point of attack. A take-off
 // or a bond take-out into a full bag is refused with warning 6 (4361). The
 // card workshop's answers change the same bag (RoleBagRecords).
 //
@@ -63,10 +64,15 @@ platform::JsonValue& equipsOf(platform::JsonValue& slot) {
     return slot["equips"];
 }
 
+// A team slot's fighting power follows its attack: kPowerPerAttack a point
+// (the sample's 150 attack make its 1200).
+constexpr int kPowerPerAttack = 8;
+
 void addAttack(platform::JsonValue& slot, int delta) {
     if (!slot.contains("fighter") || !slot["fighter"].is_object()) return;
     auto& f = slot["fighter"];
     f["minattack"] = std::max(0, valueOr(f, "minattack", 0) + delta);
+    slot["zhanli"] = std::max(0, valueOr(slot, "zhanli", 0) + kPowerPerAttack * delta);
 }
 
 int posOf(const platform::JsonValue& item) {

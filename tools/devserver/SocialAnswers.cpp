@@ -9,7 +9,7 @@
 // and sent lists, a mail's detail (read from then on), taking the attachment,
 // sending (kept in the sent list; refused, 6945 false, without a text or to a
 // name that is no player: no role of the accounts nor a player the scenario
-// names), deleting one and deleting the read ones are answered as the client
+// names, which the warning box 39 names first), deleting one and deleting the read ones are answered as the client
 // expects. The mails and the chat lines are kept in the state file.
 //
 // After the all-data request it pushes the unread mail count (6941) and the
@@ -117,6 +117,8 @@ struct Mail {
 
 // The newest lines kept for the next login.
 constexpr std::size_t kKeptLines = 60;
+// The box order and the notice row of a mail to a name that is no player.
+constexpr int kBox = 4361, kNoSuchPlayer = 39;
 
 class SocialAnswerSet : public AnswerSet {
 public:
@@ -332,6 +334,8 @@ private:
                 m.inbox = false;
                 mails_.push_back(m);
             }
+            // A name that is no player's: the server says why, then refuses.
+            if (!known && !s.name.empty()) r.connection.send(buildFrame(kBox, warningBody(kNoSuchPlayer)));
             platform::ByteArray b;
             b.setEndian(platform::Endian::Little);
             b.writeBoolean(ok);

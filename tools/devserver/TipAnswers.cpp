@@ -9,6 +9,7 @@
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/LifeSoulAnswers.h"
 #include "tools/devserver/Printable.h"
+#include "tools/devserver/RoleAnswers.h"
 #include "tools/devserver/RoleBagAnswers.h"
 
 namespace devserver {
@@ -25,6 +26,11 @@ std::string firstOfList(BodyReader& r) {
         if (i == 0) first = std::move(guid);
     }
     return first;
+}
+
+// A whole number of an item record (0 when it has none or another kind of value).
+std::int64_t wholeOf(const platform::JsonValue& item, const char* key) {
+    return item.contains(key) && item[key].is_number_integer() ? item[key].get<std::int64_t>() : 0;
 }
 
 void expectEnd(const BodyReader& r, int cmd) {
@@ -134,17 +140,25 @@ private:
         };
         if (std::any_of(guids.begin(), guids.end(), [&](const std::string& g) { return held(g) == items.end(); }))
             return false;
+        auto* roles = server_.answers<RoleAnswerSet>();
         for (const auto& guid : guids) {
             const auto it = held(guid);
             const int pos = it->contains("pos") ? whole<std::int32_t>((*it)["pos"], "pos") : -1;
+            // The sale pays the item's price a unit in its price currency (a
+            // price type n is the resource -n), as its tip shows it.
+            const std::int64_t price = wholeOf(*it, "price"), stack = std::max<std::int64_t>(1, wholeOf(*it, "stack"));
+            const std::int64_t type = wholeOf(*it, "priceType");
             items.erase(it);
-            std::cout << "devserver: bag sold " << printable(guid) << " from " << pos << std::endl;
+            const std::int64_t paid = price > 0 && type > 0 ? price * stack : 0;
+            if (paid > 0 && roles) roles->earn(r.account, static_cast<int>(-type), paid);
+            std::cout << "devserver: bag sold " << printable(guid) << " from " << pos << " for " << paid << std::endl;
             platform::ByteArray out;
             out.setEndian(platform::Endian::Little);
             out.writeInt(0);
             out.writeInt(pos);
             r.connection.send(buildFrame(4405, out.bytes()));
         }
+        if (roles) roles->pushValues(r.connection, r.account);
         return true;
     }
 

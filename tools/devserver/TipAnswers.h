@@ -10,7 +10,8 @@
 // Frames are written as in the "game" section; "${subject}" stands for the
 // request's subject. A request without an entry gets no answer here. A sale
 // of items that the kept bag holds (RoleBagAnswers.h), and that the scenario
-// does not refuse, takes them out of it with an item-out push (4405) each.
+// does not refuse, takes them out of it with an item-out push (4405) each and
+// pays their price (price x stack in the price currency) to the role.
 #include <functional>
 #include <optional>
 #include <string>

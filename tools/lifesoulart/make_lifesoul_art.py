@@ -216,7 +216,7 @@ def devour():
              {"name": "maskMc", "symbol": "__ls_devour_mask"}]
     mask = {"name": "__ls_devour_mask", "kind": "sprite", "children": [
         shape([kit.rrect(0, 48, 600, 392, 12, "#0C0A08", 0.78)]),
-        text(None, 600, 30, "点击左侧背包中的命魂作为升级对象", 20, "#FFE9A8", bold=True, y=220)]}
+        text(None, 600, 30, "点击右侧背包中的命魂作为升级对象", 20, "#FFE9A8", bold=True, y=220)]}
     return [{"name": "devour", "kind": "sprite", "children": kids}, lv_sym, gain_sym, add, content, arrow, mask]
 
 

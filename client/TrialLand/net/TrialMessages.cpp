@@ -78,7 +78,7 @@ ReciveTrialPark::ReciveTrialPark(platform::ByteArray& b) {
             t.trailWetBone.trialType = 2;
             break;
         case 3: t.trailDragonHold.paresBinary(b); break;
-        default: unknownKind = t.type; return;
+        default: unknownKind = t.type; break;  // the kind alone; the next entry follows it
         }
         trials.push_back(std::move(t));
     }

@@ -112,8 +112,8 @@ struct ReciveTrialPark {
     static constexpr std::int32_t COMMAND_ID = 5259;
     explicit ReciveTrialPark(platform::ByteArray& body);
     // The entries in the reply's order. An entry of a kind other than 1, 2
-    // and 3 has no known length: reading stops there, the entries before it
-    // are kept and `unknownKind` names it.
+    // and 3 is its kind alone: it is kept with nothing more, the next entry
+    // is read from the byte after it, and `unknownKind` names the (last) one.
     std::vector<Trial> trials;
     std::int32_t unknownKind = 0;
 };

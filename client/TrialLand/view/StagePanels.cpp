@@ -167,6 +167,9 @@ void SelectDifficultyPanel::touch(std::size_t i) {
     if (leftTimes_ <= 0) return warn(WARNING_NO_ATTEMPTS);
     const std::int32_t stageType = stage_->type;
     if (trialType == 1) {
+        // The mountain's battle counts the attacks of the side the stage's
+        // type names; set first, as entering the battle closes this panel.
+        if (actions_.countedSide) actions_.countedSide(stageType);
         if (actions_.enterWar) actions_.enterWar(BATTLE_IN_TRIALBONEMOUNTAIN, {trialType, stageType, piece.id});
         return;
     }

@@ -34,6 +34,9 @@ struct TrialActions {
     std::function<Team()> team;  // the fighters of the team slots, in slot order
     std::function<void(std::string_view name, std::any body)> notify;
     std::function<void(int type, std::vector<std::any> params)> enterWar;
+    // The side the next trial battle's attack countdown counts (the battle's
+    // attackOrJurun: 0 blue, else red).
+    std::function<void(int side)> countedSide;
     std::function<void(int id)> warning;
     std::function<void(GameLogic::IClientBinProtocol& request)> send;
     // The art symbol of the module's movie (nullptr when it has none).

@@ -5,6 +5,7 @@
 #include "client/GameLogic/ui/compent/TabList.h"
 #include "client/GameLogic/utils/mathext.h"
 #include "client/GameLogic/utils/rolebag/ItemLabel.h"
+#include "client/basic/BackKey.h"
 #include "client/utils/CommonUtils.h"
 #include "client/utils/ConfigResManager.h"
 #include "client/utils/loading/LoadingBar.h"
@@ -114,9 +115,13 @@ ArenaShopPanel::ArenaShopPanel(std::shared_ptr<platform::DisplayObjectContainer>
     flip_->addEventListener(GameLogic::FlipPage::CHANGE_PAGE, [this, alive = alive_.watch()](platform::Event&) {
         if (!alive.expired()) onPage();
     });
-    buttons_.add(c, "CloseBtn", [this, alive = alive_.watch()] {
+    auto close = buttons_.add(c, "CloseBtn", [this, alive = alive_.watch()] {
         if (!alive.expired() && ui_) ui_->setVisible(false);
     });
+    // The back key closes the shop as its close button does; the arena stays.
+    if (close && ui_)
+        backId_ = basic::closeOnBackKey(*ui_, ui_->getChildByName("CloseBtn"),
+                                        [this](platform::Event&) { ui_->setVisible(false); });
 }
 
 ArenaShopPanel::~ArenaShopPanel() { release(); }
@@ -182,6 +187,8 @@ void ArenaShopPanel::onExchange(const AreanExchangeShopInfo& vo, const utils::Ar
 
 void ArenaShopPanel::release() {
     alive_.revoke();
+    if (ui_ && backId_) ui_->removeEventListener(backId_);
+    backId_ = 0;
     buttons_.clear();
     for (auto& t : tiles_) t.reset();
     if (flip_) flip_->destroy();

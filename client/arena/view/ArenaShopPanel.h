@@ -12,6 +12,7 @@
 #include "client/arena/net/ArenaShopMessages.h"
 #include "client/arena/view/ArtParts.h"
 #include "platform/core/LifeGuard.h"
+#include "platform/events/EventDispatcher.h"
 
 namespace GameLogic {
 class FlipPage;
@@ -79,6 +80,7 @@ private:
     std::shared_ptr<ExchangeList> list_;
     int page_ = 1;
     art::Buttons buttons_;
+    platform::ListenerId backId_ = 0;  // the back key on the panel
     platform::LifeGuard alive_;
 };
 

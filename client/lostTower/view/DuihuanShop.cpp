@@ -177,7 +177,9 @@ void DuihuanShop::fillPage() {
         const int index = first + i;
         if (index < count) {
             const auto& goods = shown_->goods[static_cast<std::size_t>(index)];
-            if (goods && goods->needType == 0) item->updateData(goods);
+            // A good the shop does not draw leaves its slot empty (no old
+            // good's price, no button to touch); the slot shows either way.
+            item->updateData(goods && goods->needType == 0 ? goods : nullptr);
             art::show(item->ui(), true);
             if (goods) currency_ = goods->moneyType;
         } else {

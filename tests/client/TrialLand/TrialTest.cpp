@@ -34,6 +34,7 @@
 #include "tests/client/mainUI/TownFixture.h"
 #include "tests/client/utils/TestTables.h"
 #include "tests/support/Screenshot.h"
+#include "tests/support/battle/FakeBattleFlow.h"
 
 namespace {
 
@@ -128,16 +129,21 @@ TEST(TrialMessages, ReadThePlacesInAnyOrderAndRefuseWhatTheBodyCannotHold) {
     for (int i = 0; i < 3; ++i) EXPECT_EQ(boxes[static_cast<std::size_t>(i)].index, i) << "a box's index is its place";
     EXPECT_EQ(boxes[2].valueVec, (std::vector<std::int32_t>{10, 20, 30}));
 
-    // An unknown kind has no length: reading stops there and keeps what came before.
+    // An unknown kind is its kind alone: the entry after it is read from the next byte.
     nettest::Body unknown;
     unknown.i32(3).i32(1);
     wood(unknown, 5, kMountain);
     unknown.i32(7).i32(2);
     wood(unknown, 6, kForest);
     auto u = bytesOf(unknown.bytes());
-    TrialLand::ReciveTrialPark cut(u);
-    EXPECT_EQ(cut.trials.size(), 1u);
-    EXPECT_EQ(cut.unknownKind, 7);
+    TrialLand::ReciveTrialPark after(u);
+    ASSERT_EQ(after.trials.size(), 3u);
+    EXPECT_EQ(after.trials[1].type, 7);
+    EXPECT_EQ(after.trials[2].type, 2);
+    EXPECT_EQ(after.trials[2].trailWetBone.tili, 6);
+    EXPECT_EQ(after.trials[2].trailWetBone.woodVec.size(), kForest.size());
+    EXPECT_EQ(after.unknownKind, 7);
+    EXPECT_EQ(u.bytesAvailable(), 0u) << "the whole body read";
 
     // Counts the remaining bytes cannot hold.
     for (const auto& body : {nettest::Body().i32(1000).i32(1).bytes(),
@@ -197,9 +203,11 @@ protected:
     std::map<int, std::function<void(int)>> ok;
     std::vector<com::RecordPtr> wars;
     int key = 0;
+    battle_test::FakeBattleFlow flow;
 
     void SetUp() override {
         TownFixture::SetUp();
+        flow.provide();
         std::ifstream notice(std::filesystem::path(VELMORA_SOURCE_DIR) / "resources/config/notice.xml");
         tables.setRaw("notice.xml", std::string(std::istreambuf_iterator<char>(notice), {}));
         std::ifstream items(std::filesystem::path(VELMORA_SOURCE_DIR) / "resources/config/item.xml");
@@ -443,6 +451,8 @@ TEST_F(TrialTest, AMountainStageOpensOnItsDaysAndItsDifficultiesTestVigourBefore
     EXPECT_EQ(std::any_cast<std::int32_t>((*params)[0]), 1);
     EXPECT_EQ(std::any_cast<std::int32_t>((*params)[1]), 1);
     EXPECT_EQ(std::any_cast<std::int32_t>((*params)[2]), 102);
+    EXPECT_EQ(flow.calls, (std::vector<std::string>{"counted side 1", "trigger 23"}))
+        << "the spear stage's type as the side its countdown counts, and the fight";
 }
 
 TEST_F(TrialTest, AForestStageAsksForCardsOfItsTypeAndFightsAfterBox5201) {

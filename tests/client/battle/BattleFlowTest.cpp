@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "client/GameLogic/battle/headless/HeadlessPresentation.h"
+#include "client/battle/BattleFlow.h"
 #include "platform/core/Log.h"
 #include "platform/loop/Clock.h"
 #include "platform/loop/EventLoop.h"
@@ -72,6 +74,29 @@ TEST_F(FlowTest, FromTheFightRequestToTheReopenedScreen) {
     EXPECT_FALSE(flow.trigger.fighting);
     EXPECT_FALSE(flow.inBattle());
     EXPECT_EQ(flow.raidId, -1);
+}
+
+// The side a trial set for the countdown (through the run's battle flow port)
+// is the side every later scene counts: 0 the blue side's attacks, any other
+// value the red side's (here one red attack and none of blue's).
+TEST_F(FlowTest, EverySceneCountsTheAttacksOfTheSideTheTrialSet) {
+    BattleFlow port(flow);
+    struct Case {
+        std::optional<int> set;  // none: the battle after, with nothing set again
+        int side, left;
+    };
+    for (const Case& c : {Case{0, 0, 10}, Case{2, 2, 9}, Case{std::nullopt, 2, 9}}) {
+        if (c.set) port.setAttackOrJurun(*c.set);
+        flow.trigger.triggerBattle(0, {3});
+        record(shortBattle());
+        openScene();
+        EXPECT_EQ(scene->attackOrJurun, c.side);
+        loop.runUntil([&] { return has("open FightResultModule result=true"); }, 60000);
+        EXPECT_EQ(scene->attackTimes, c.left) << c.side;
+        out.log.clear();
+        scene.reset();
+        flow.exitBattle();
+    }
 }
 
 // Leaving a battle, by any way out, releases the defeat tips' icon pictures.

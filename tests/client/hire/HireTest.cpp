@@ -13,6 +13,7 @@
 #include "client/NoviceGuid/TutorialSteps.h"
 #include "client/basic/BasicMediator.h"
 #include "client/com/load/ZipManager.h"
+#include "client/com/utils/Record.h"
 #include "client/hire/HireCommand.h"
 #include "client/hire/HireMediator.h"
 #include "client/hire/HireView.h"
@@ -51,6 +52,7 @@ nettest::Bytes roleInfo(int granted, int firstPower = 1200) {
 class HireTest : public campaign_popups::PopupFixture {
 protected:
     std::vector<std::string> opened;
+    int bagSlot = -1;  // the team slot the last opening of the bag asked for
     void SetUp() override {
         PopupFixture::SetUp();
         // The fighters' pictures, as the run shows them.
@@ -60,8 +62,11 @@ protected:
             return std::unique_ptr<platform::Command>(std::make_unique<hire::HireCommand>(loop.services()));
         });
         runtime::ModuleCommandTable::setFactory("RoleBagCommand", module_test::testCommandFactory());
-        facade->registerObserver("ModuleManager_OpenModule", &opened,
-                                 [this](platform::Notification& n) { opened.push_back(n.type()); });
+        facade->registerObserver("ModuleManager_OpenModule", &opened, [this](platform::Notification& n) {
+            opened.push_back(n.type());
+            if (const auto* body = n.bodyAs<com::RecordPtr>(); body && *body && n.type() == "RoleBagModule")
+                bagSlot = (*body)->value<int>("zhenweiIndex", -1);
+        });
         push(server, 4352, towntest::player("远山客", 0, 100, 1200, 50, 100, 30, "0", "100"));
         push(server, 4364, roleInfo(2));
         settle();
@@ -295,6 +300,7 @@ TEST_F(HireTest, TheAddButtonOpensTheBagOnThatSlot) {
     settle();
     ASSERT_FALSE(opened.empty());
     EXPECT_EQ(opened.back(), "RoleBagModule");
+    EXPECT_EQ(bagSlot, 1) << "the bag's tab of the second slot (its server position is 2)";
     EXPECT_FALSE(Module::IsOpenModule("HireModule"));
     EXPECT_EQ(sentCount(4370), 0) << "an empty slot sorties nowhere";
     Module::RemoveMediator("LostTowerMediator");

@@ -67,6 +67,7 @@ public:
     bool fightResult() const override { return won; }
     void clearFightResult() override { won = false; }
     void setGuildRaidChapter(int chapterId) override { guildRaidChapter = chapterId; }
+    void setAttackOrJurun(int side) override { calls.push_back("counted side " + std::to_string(side)); }
 
     // What the flow reports.
     bool fightingNow = false;

@@ -102,7 +102,8 @@ TEST_F(BagAnswersTest, MovesAreCheckedAndPurchasesAndSortsSendTheBag) {
     EXPECT_EQ(r.readInt(), 3) << "the reply names the same place twice";
 
     // Worn: the reply, the item-out push of its bag place and the team slots
-    // with the sword on the first slot's fighter (attack 20 up).
+    // with the sword on the first slot's fighter (attack 20 up, and its
+    // fighting power 8 a point of attack: 160).
     const auto worn = exchange(*client, move("剑-0", 0, 2, 0), 3);
     ASSERT_EQ(worn.size(), 3u);
     EXPECT_EQ(worn[0].cmd, 4406);
@@ -110,7 +111,7 @@ TEST_F(BagAnswersTest, MovesAreCheckedAndPurchasesAndSortsSendTheBag) {
     EXPECT_EQ(worn[2].cmd, 4364);
     EXPECT_EQ(
         worn[2].body,
-        slots({R"({"pos": 1, "fighter": {"guid": "f-1", "id": 1001, "minattack": 20}, "zhanli": 900, "onboard": true,
+        slots({R"({"pos": 1, "fighter": {"guid": "f-1", "id": 1001, "minattack": 20}, "zhanli": 1060, "onboard": true,
                          "equips": {"0": {"kind": "equip", "pos": 0, "id": 2001, "guid": "剑-0", "equipPos": 0}}})",
                R"({"pos": 2})"}));
 

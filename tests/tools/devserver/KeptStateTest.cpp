@@ -280,7 +280,8 @@ const char* kBoardScenario = R"({
   "arena": {"player": {"place": 12}},
   "billboard": {"boards": {"2": {"rows": [], "myvalue": 30500, "myrank": 23},
                            "3": {"rows": [], "myvalue": 15, "myrank": 15},
-                           "4": {"rows": [], "myvalue": 80, "myrank": 1}}}
+                           "4": {"rows": [{"name": "甲", "value": 3}, {"name": "乙", "value": 1}],
+                                 "myvalue": 80, "myrank": 1}}}
 })";
 
 class BoardPowerTest : public devserver_test::StandInTest {
@@ -291,20 +292,27 @@ protected:
 TEST_F(BoardPowerTest, ThePowerBoardAndTheArenaBoardGiveTheRolesOwnFigures) {
     auto server = start();
     auto client = connect(*server);
-    // The board's own value and place: the last two int32 of 4875 (after no rows and the kind).
+    // The board's own value and place: the last two int32 of 4875 (after the rows and the kind).
     const auto own = [&](int kind) {
         Bytes b;
         putInt(b, kind);
         const auto frames = exchange(*client, request(4876, b), 1);
         auto in = le(frames.at(0).body);
-        EXPECT_EQ(in.readInt(), 0);
+        const int rows = in.readInt();
+        for (int i = 0; i < rows; ++i) {  // place, name, appr, value, level, guid, computer
+            in.readInt();
+            in.readString();
+            for (int k = 0; k < 3; ++k) in.readInt();
+            in.readString();
+            in.readBoolean();
+        }
         EXPECT_EQ(in.readInt(), kind);
         const int value = in.readInt();
         return std::pair{value, in.readInt()};
     };
-    EXPECT_EQ(own(2), std::pair(1200, 23)) << "the team slots' 700 + 500";
+    EXPECT_EQ(own(2), std::pair(1200, 1)) << "the team slots' 700 + 500, above every listed row (none)";
     EXPECT_EQ(own(3).second, 12) << "the ladder's place";
-    EXPECT_EQ(own(4), std::pair(80, 1)) << "the other boards as the scenario gives them";
+    EXPECT_EQ(own(4), std::pair(1, 3)) << "the role's level 1, after the rows of as much or more (3 and 1)";
 }
 
 // Mail: a mail to a name that is no player is refused; a sent mail is in the

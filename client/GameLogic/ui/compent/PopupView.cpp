@@ -28,15 +28,7 @@ PopupView::PopupView(std::shared_ptr<platform::DisplayObjectContainer> panel, bo
             closeBtn_->addEventListener(platform::MouseEvent::CLICK, [this](platform::Event& e) { onClickClose(e); });
         // The back key closes the popup as its close button does, while the
         // button shows; the screen under it keeps the key for later.
-        backId_ = panel_->addEventListener(basic::BACK_KEY_EVENT, [this](platform::Event& e) {
-            if (!closeBtn_ || !closeBtn_->skin || !panel_->stage()) return;
-            for (const platform::DisplayObject* o = closeBtn_->skin.get(); o; o = o->parent()) {
-                if (!o->visible()) return;
-                if (o == panel_.get()) break;
-            }
-            e.preventDefault();
-            onClickClose(e);
-        });
+        backId_ = basic::closeOnBackKey(*panel_, close, [this](platform::Event& e) { onClickClose(e); });
     }
 }
 

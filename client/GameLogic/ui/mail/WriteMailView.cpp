@@ -2,6 +2,7 @@
 
 #include "client/GameLogic/net/SocketConnection.h"
 #include "client/GameLogic/utils/mathext.h"
+#include "client/basic/BackKey.h"
 #include "client/basic/BasicView.h"
 #include "client/basic/Module.h"
 #include "client/com/utils/Record.h"
@@ -58,6 +59,10 @@ WriteMailView::WriteMailView(platform::SymbolTable& art, bool showFriendBtn) {
     if (send_)
         send_->addEventListener(platform::MouseEvent::CLICK, platform::ListenerKey(this),
                                 [this](platform::Event&) { send(); });
+    // The back key closes the writer as its close button does; the screen under it stays.
+    if (close_)
+        backId_ =
+            basic::closeOnBackKey(*panel_, panel_->getChildByName("CloseBtn"), [this](platform::Event&) { hide(); });
     if (friend_) {
         friend_->addEventListener(platform::MouseEvent::CLICK, platform::ListenerKey(this),
                                   [](platform::Event&) { utils::Module::SendNotification(EVENT_SHOWSELFRIEND); });
@@ -174,6 +179,8 @@ void WriteMailView::destroy() {
     if (mask_) basic::BasicView::removeFromParent(mask_.get());
     mask_.reset();
     if (panel_) {
+        if (backId_) panel_->removeEventListener(backId_);
+        backId_ = 0;
         platform::Tween::killTweensOf(panel_.get());
         basic::BasicView::removeFromParent(panel_.get());
         panel_.reset();

@@ -16,6 +16,7 @@
 
 #include "client/GameLogic/net/IClientBinProtocol.h"
 #include "platform/core/LifeGuard.h"
+#include "platform/events/EventDispatcher.h"
 
 namespace platform {
 class DisplayObjectContainer;
@@ -98,6 +99,7 @@ private:
     };
     std::optional<Pending> pending_;
     double hiddenY_ = 0;
+    platform::ListenerId backId_ = 0;  // the back key on the panel
     platform::LifeGuard alive_;
 };
 
