@@ -15,6 +15,7 @@
 #include "client/utils/ModuleDefined.h"
 #include "platform/core/Log.h"
 #include "platform/display/DisplayObject.h"
+#include "platform/loop/Ports.h"
 #include "platform/loop/Services.h"
 #include "platform/mvc/Notification.h"
 
@@ -161,7 +162,7 @@ void FunctionControlerMediator::advance() {
 }
 
 void FunctionControlerMediator::finishStep(int k) {
-    if (auto* tutorial = platform::findPort<client::TutorialPort>()) tutorial->hideMask();
+    if (auto* tutorial = run().ensure<platform::Ports>().find<client::TutorialPort>()) tutorial->hideMask();
     if (!list_ || k < 0 || static_cast<std::size_t>(k) >= list_->steps.size()) return;
     if (list_->steps[static_cast<std::size_t>(k)]->record != 1) return;
     if (auto proxy = guides()) proxy->systemGuideMap[ui_] = k;
@@ -208,7 +209,7 @@ void FunctionControlerMediator::setAsideIfGone() {
 
 void FunctionControlerMediator::takeAwayStep(std::string_view why) {
     if (auto screen = screen_.lock()) screen->guideClear();
-    if (auto* tutorial = platform::findPort<client::TutorialPort>()) {
+    if (auto* tutorial = run().ensure<platform::Ports>().find<client::TutorialPort>()) {
         tutorial->hideMask();
         tutorial->hideDialogue();
     }

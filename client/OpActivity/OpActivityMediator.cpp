@@ -54,8 +54,9 @@ void request(std::int32_t income) {
 
 }  // namespace
 
-OpActivityMediator::OpActivityMediator(com::RecordPtr body)
-    : basic::BasicMediator(std::string(NAME), std::move(body)) {}
+OpActivityMediator::OpActivityMediator(com::RecordPtr body) : basic::TypedMediator(std::string(NAME), std::move(body)) {
+    addHandlers();
+}
 
 OpActivityMediator::~OpActivityMediator() { listen(false); }
 
@@ -161,11 +162,6 @@ void OpActivityMediator::onRemove() {
     basic::BasicMediator::onRemove();
 }
 
-std::vector<std::string> OpActivityMediator::listNotificationInterests() const {
-    return {std::string(OpActivityProxy::PROTOCOL_OPACTIVITY), std::string(OpActivityProxy::PROTOCOL_KINGOFARENA),
-            std::string(ShareDataProxy::PROTOCOL_OPEN_INCOME), std::string(ShareDataProxy::PROTOCOL_RECEIVERETURN)};
-}
-
 void OpActivityMediator::onContent(opActivity::ReturnOpActivityInfoSrvPtl& msg) {
     auto v = screen();
     if (!v) return;
@@ -174,30 +170,38 @@ void OpActivityMediator::onContent(opActivity::ReturnOpActivityInfoSrvPtl& msg) 
 }
 
 void OpActivityMediator::handleNotification(platform::Notification& n) {
-    auto v = screen();
-    if (!v) return;
-    const std::string& name = n.name();
-    if (name == OpActivityProxy::PROTOCOL_OPACTIVITY) {
-        // The store relays every 5203 under this name too; this screen reads its content itself.
+    // Every handler works on the screen: none runs while it is not there.
+    if (screen()) basic::TypedMediator::handleNotification(n);
+}
+
+void OpActivityMediator::addHandlers() {
+    // The store relays every 5203 under this name too, with its own body; this
+    // screen reads its content itself and takes only the growth plan from it.
+    on(OpActivityProxy::PROTOCOL_OPACTIVITY, [this](platform::Notification& n) {
         if (auto plan = bodyOf<opActivity::LevelGrowthPlanInfo>(n)) {
-            v->showGrowthPlan(*plan);
+            screen()->showGrowthPlan(*plan);
             utils::LoadingBar::hide();
         }
-    } else if (name == OpActivityProxy::PROTOCOL_KINGOFARENA) {
-        if (auto kings = bodyOf<opActivity::ReturnIncomeSrvPtl>(n))
-            v->updateKingOfArena(kings->arenaMaster, kings->towerking);
-        utils::LoadingBar::hide();
-    } else if (name == ShareDataProxy::PROTOCOL_OPEN_INCOME) {
-        std::vector<OpenEntry> open;
-        if (auto list = bodyOf<std::vector<shareDataModule::OpenIncome>>(n))
-            for (const auto& e : *list) open.push_back({e.income, e.red});
-        v->updateTabel(open);
-        utils::LoadingBar::hide();
-    } else if (name == ShareDataProxy::PROTOCOL_RECEIVERETURN) {
-        if (auto r = bodyOf<shareDataModule::GetRechageAward>(n))
-            v->updateReceiveRes(r->income, r->pos, r->hasget, r->hasRed);
-        utils::LoadingBar::hide();
-    }
+    });
+    on<std::shared_ptr<opActivity::ReturnIncomeSrvPtl>>(
+        OpActivityProxy::PROTOCOL_KINGOFARENA, [this](const auto& kings) {
+            if (kings) screen()->updateKingOfArena(kings->arenaMaster, kings->towerking);
+            utils::LoadingBar::hide();
+        });
+    on<std::shared_ptr<std::vector<shareDataModule::OpenIncome>>>(ShareDataProxy::PROTOCOL_OPEN_INCOME,
+                                                                  [this](const auto& list) {
+                                                                      std::vector<OpenEntry> open;
+                                                                      if (list)
+                                                                          for (const auto& e : *list)
+                                                                              open.push_back({e.income, e.red});
+                                                                      screen()->updateTabel(open);
+                                                                      utils::LoadingBar::hide();
+                                                                  });
+    on<std::shared_ptr<shareDataModule::GetRechageAward>>(
+        ShareDataProxy::PROTOCOL_RECEIVERETURN, [this](const auto& r) {
+            if (r) screen()->updateReceiveRes(r->income, r->pos, r->hasget, r->hasRed);
+            utils::LoadingBar::hide();
+        });
 }
 
 }  // namespace OpActivity

@@ -8,7 +8,7 @@
 // proxy stay registered when it closes.
 #include <string_view>
 
-#include "client/basic/BasicMediator.h"
+#include "client/basic/TypedMediator.h"
 
 namespace opActivity {
 struct ReturnOpActivityInfoSrvPtl;
@@ -18,7 +18,7 @@ namespace OpActivity {
 
 class OpActivityView;
 
-class OpActivityMediator : public basic::BasicMediator {
+class OpActivityMediator : public basic::TypedMediator {
 public:
     static constexpr std::string_view NAME = "OpActivityMediator";
 
@@ -29,12 +29,12 @@ public:
     void onRemove() override;
     void openMediator(com::RecordPtr body = nullptr) override;
     void closeMediator() override;
-    std::vector<std::string> listNotificationInterests() const override;
     void handleNotification(platform::Notification& n) override;
 
     std::shared_ptr<OpActivityView> screen() const;
 
 private:
+    void addHandlers();
     void onContent(opActivity::ReturnOpActivityInfoSrvPtl& msg);
     void listen(bool on);
     bool listening_ = false;

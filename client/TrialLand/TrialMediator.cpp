@@ -113,11 +113,12 @@ TrialActions gameActions(TrialMediator& m, client::BattleFlowPort* flow) {
 }  // namespace
 
 TrialMediator::TrialMediator(com::RecordPtr body, client::BattleFlowPort* flow)
-    : basic::BasicMediator(std::string(NAME), body), flow_(flow) {
+    : basic::TypedMediator(std::string(NAME), body), flow_(flow) {
     if (body && body->has("panel")) {
         hasPanel_ = true;
         panel_ = body->text("panel");
     }
+    addHandlers();
 }
 
 TrialMediator::~TrialMediator() = default;
@@ -159,19 +160,6 @@ void TrialMediator::onRemove() {
     Module::SendNotification(shareDataModule::ShareDataProxy::SHOW_UPGRADE_EFFECT);
 }
 
-std::vector<std::string> TrialMediator::listNotificationInterests() const {
-    return {std::string(P::RECIVETRAIL),
-            std::string(P::OPEN_DIFFICULTY_PANEL),
-            std::string(P::OPEN_DIFFICULTY_PANEL_1),
-            std::string(P::GUESSS_STATE),
-            std::string(P::GUESS_RESULTR),
-            std::string(P::CHANGE_GUESSRESULT),
-            std::string(P::UPDATE_DRGONHOLE),
-            std::string(P::CLOASE_DRAGONPANL),
-            std::string(P::OPEN_GUESS_PANEL),
-            std::string(P::UPDATE_GUESSPANEL)};
-}
-
 void TrialMediator::later(std::function<void(TrialView&)> f) {
     run().loop().post([this, alive = alive_.watch(), f = std::move(f)] {
         if (alive.expired()) return;
@@ -179,10 +167,9 @@ void TrialMediator::later(std::function<void(TrialView&)> f) {
     });
 }
 
-void TrialMediator::handleNotification(platform::Notification& n) {
-    auto v = screen();
-    if (n.name() == P::RECIVETRAIL) {
-        if (v && hasPanel_) {
+void TrialMediator::addHandlers() {
+    on(P::RECIVETRAIL, [this] {
+        if (auto v = screen(); v && hasPanel_) {
             if (panel_ == "BONEMOUNTAIN")
                 v->openBoneMountainPanel();
             else
@@ -190,24 +177,27 @@ void TrialMediator::handleNotification(platform::Notification& n) {
         }
         hasPanel_ = false;
         utils::LoadingBar::hide();
-    } else if (n.name() == P::OPEN_DIFFICULTY_PANEL) {
-        if (const auto* stage = n.bodyAs<TrialWoodInfo>(); stage && v) v->openDifficultyPanel(*stage, {});
-    } else if (n.name() == P::OPEN_DIFFICULTY_PANEL_1) {
-        if (const auto* pick = n.bodyAs<std::pair<TrialWoodInfo, Team>>(); pick && v)
-            v->openDifficultyPanel(pick->first, pick->second);
-    } else if (n.name() == P::GUESS_RESULTR) {
-        if (v) v->updateGuessReuslt();
-    } else if (n.name() == P::UPDATE_DRGONHOLE) {
-        if (v) v->updateDragonInfo();
-    } else if (n.name() == P::CLOASE_DRAGONPANL) {
-        if (v) v->CloseDragonPanl();
-    } else if (n.name() == P::OPEN_GUESS_PANEL) {
-        // The touched box's panel goes with it: after the touch.
-        if (const auto* box = n.bodyAs<DragonBox>()) later([box = *box](TrialView& hub) { hub.OpenGuessPanel(box); });
-    } else if (n.name() == P::UPDATE_GUESSPANEL) {
-        if (const auto* closed = n.bodyAs<bool>())
-            later([closed = *closed](TrialView& hub) { hub.updateGuessPanle(closed); });
-    }
+    });
+    on<TrialWoodInfo>(P::OPEN_DIFFICULTY_PANEL, [this](const TrialWoodInfo& stage) {
+        if (auto v = screen()) v->openDifficultyPanel(stage, {});
+    });
+    on<std::pair<TrialWoodInfo, Team>>(P::OPEN_DIFFICULTY_PANEL_1, [this](const auto& pick) {
+        if (auto v = screen()) v->openDifficultyPanel(pick.first, pick.second);
+    });
+    on(P::GUESS_RESULTR, [this] {
+        if (auto v = screen()) v->updateGuessReuslt();
+    });
+    on(P::UPDATE_DRGONHOLE, [this] {
+        if (auto v = screen()) v->updateDragonInfo();
+    });
+    on(P::CLOASE_DRAGONPANL, [this] {
+        if (auto v = screen()) v->CloseDragonPanl();
+    });
+    // The touched box's panel goes with it: after the touch.
+    on<DragonBox>(P::OPEN_GUESS_PANEL,
+                  [this](const DragonBox& box) { later([box](TrialView& hub) { hub.OpenGuessPanel(box); }); });
+    on<bool>(P::UPDATE_GUESSPANEL,
+             [this](bool closed) { later([closed](TrialView& hub) { hub.updateGuessPanle(closed); }); });
 }
 
 }  // namespace TrialLand

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "client/TrialLand/view/TrialActions.h"
-#include "client/basic/BasicMediator.h"
+#include "client/basic/TypedMediator.h"
 #include "platform/core/LifeGuard.h"
 
 namespace client {
@@ -20,7 +20,7 @@ namespace TrialLand {
 class TrialProxy;
 class TrialView;
 
-class TrialMediator : public basic::BasicMediator {
+class TrialMediator : public basic::TypedMediator {
 public:
     static constexpr std::string_view NAME = "TrialMediator";
 
@@ -30,8 +30,6 @@ public:
 
     void onRegister() override;
     void onRemove() override;
-    std::vector<std::string> listNotificationInterests() const override;
-    void handleNotification(platform::Notification& n) override;
 
     std::shared_ptr<TrialView> screen() const;
     std::shared_ptr<TrialProxy> trialProxy() const;
@@ -39,6 +37,7 @@ public:
     client::SoundPort* soundPort() const { return sound(); }
 
 private:
+    void addHandlers();
     // Runs `f` after the current event: a panel's button that ends its own panel.
     void later(std::function<void(TrialView&)> f);
 

@@ -20,6 +20,7 @@
 #include "client/utils/loading/LoadingBar.h"
 #include "platform/core/Log.h"
 #include "platform/loop/Ports.h"
+#include "platform/loop/Services.h"
 #include "platform/mvc/Notification.h"
 
 namespace asgard {
@@ -83,7 +84,7 @@ AsgardMediator::AsgardMediator(com::RecordPtr body, client::TutorialPort* tutori
         auto s = store();
         return s ? s->getPayDiscount(1) : 1.0;
     };
-    actions_.countdown = [](std::string_view name) { return asgardTimer().getCD(name); };
+    actions_.countdown = [&run = run()](std::string_view name) { return asgardTimer(run).getCD(name); };
     actions_.roleId = [] {
         auto b = me();
         return b ? b->guid : std::string();
@@ -168,7 +169,7 @@ void AsgardMediator::handleNotification(platform::Notification& n) {
     const std::string& name = n.name();
     auto v = screen();
     if (name == RubResult) {
-        if (auto* flow = platform::findPort<client::BattleFlowPort>()) flow->clearFighting();
+        if (auto* flow = run().ensure<platform::Ports>().find<client::BattleFlowPort>()) flow->clearFighting();
         return;
     }
     if (name == OpenPetTips) {

@@ -85,8 +85,8 @@ void AsgardView::initialize() {
         }
         if (!call_ || !content_) platform::logWarning("cultivation: its art lacks the call button or the scene");
     }
-    asgardTimer().addEventListener(GameLogic::CooldownTimerEvent::STEP, platform::ListenerKey(this, 1),
-                                   [this](platform::Event&) { tick(); });
+    asgardTimer(run()).addEventListener(GameLogic::CooldownTimerEvent::STEP, platform::ListenerKey(this, 1),
+                                        [this](platform::Event&) { tick(); });
     basic::BasicView::initialize();
     addPadding(frog_, "right", "");
     addPadding(show_ ? show_->skin : nullptr, "right", "");
@@ -97,7 +97,7 @@ void AsgardView::initialize() {
 void AsgardView::release() {
     if (released_) return;
     released_ = true;
-    asgardTimer().removeEventListener(GameLogic::CooldownTimerEvent::STEP, platform::ListenerKey(this, 1));
+    asgardTimer(run()).removeEventListener(GameLogic::CooldownTimerEvent::STEP, platform::ListenerKey(this, 1));
     if (content_ && frameId_) content_->removeEventListener(frameId_);
     frameId_ = 0;
     clearBeasts();
@@ -281,7 +281,7 @@ void AsgardView::onWaiters(const AsgardReturnBigBlessWaiter& w) {
 void AsgardView::tick() {
     auto* a = ui().get();
     if (!a || released_) return;
-    auto& t = asgardTimer();
+    auto& t = asgardTimer(run());
     const auto cd = t.getCD(R::CD_TIME_NAME);
     const auto& kept = proxy_._curReportInfo;
     if (cd > 0) {

@@ -130,15 +130,7 @@ void BigWheelView::getTurnResult() {
     listenFrames(true);
 }
 
-void BigWheelView::listenFrames(bool on) {
-    if (on == (frameId_ != 0)) return;
-    if (on) {
-        frameId_ = addEventListener(platform::Event::ENTER_FRAME, [this](platform::Event&) { onFrame(); });
-    } else {
-        removeEventListener(frameId_);
-        frameId_ = 0;
-    }
-}
+void BigWheelView::listenFrames(bool on) { frames_.set(on); }
 
 void BigWheelView::onFrame() {
     auto pointer = ui() ? ui()->getChildByName("pointer") : nullptr;

@@ -15,6 +15,8 @@
 #include "client/basic/BasicView.h"
 #include "client/bigWheel/view/PointerSpin.h"
 #include "platform/core/LifeGuard.h"
+#include "platform/events/Event.h"
+#include "platform/events/SwitchedListener.h"
 
 namespace GameLogic {
 class CardSlot;
@@ -75,7 +77,7 @@ private:
     double lastTarget_ = 0;
     bool pressed_ = false;
     int floatFrame_ = -1;
-    platform::ListenerId frameId_ = 0;
+    platform::SwitchedListener frames_{*this, platform::Event::ENTER_FRAME, [this](platform::Event&) { onFrame(); }};
     platform::LifeGuard alive_;
     bool released_ = false;
 };

@@ -152,7 +152,7 @@ void ChatMediator::onLink(const com::RecordPtr& click) {
         if (!s) return;
         // One join at a time: the store forgets its join on the answer (5289);
         // without an answer the hold ends with the spinner's time-out.
-        const double now = platform::EventLoop::current().nowMs();
+        const double now = run().loop().nowMs();
         if (s->pendingTeamJoin && linkJoinSentMs_ >= 0 && now - linkJoinSentMs_ < utils::LoadingBar::TIME_OUT) {
             platform::logInfo("chat: a recruiting link's join waits for the server's answer; this link is held");
             return;

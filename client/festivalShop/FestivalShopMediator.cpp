@@ -5,6 +5,7 @@
 #include "client/GameLogic/Player/Player.h"
 #include "client/GameLogic/protocols/shop/ShopRequests.h"
 #include "client/GameLogic/ui/scene/SceneManager.h"
+#include "client/GameLogic/ui/shop/GoodsCell.h"
 #include "client/GameLogic/ui/type/SceneType.h"
 #include "client/NetManager/NetManagerMediator.h"
 #include "client/basic/Module.h"
@@ -27,23 +28,6 @@ using NetManager::NetManagerMediator;
 using utils::Module;
 
 namespace {
-
-// The store's pay event for a goods bought for real money under an order.
-void payEvent(const GameLogic::GoodsVO& goods, const std::string& orderNo) {
-    auto player = utils::CommonUtils::GetPlayer();
-    const std::string server = client::Const::serverNameIdx;
-    client::ExtensionManager::instance().notify(
-        client::ExtensionManager::PAY,
-        com::makeRecord({{"orderNumber", orderNo},
-                         {"serverId", server},
-                         {"name", goods.Name()},
-                         {"productDesc", goods.productTips},
-                         {"value", goods.price},
-                         {"roleId", std::string(client::Const::platformUserId)},
-                         {"id", server + "|" + std::to_string(goods.ItemID()) + "|" + orderNo},
-                         {"productId", goods.productId},
-                         {"roleName", player && player->baseInfo ? player->baseInfo->name : std::string()}}));
-}
 
 int pageOf(const com::RecordPtr& body) { return body ? body->value<int>("page", 0) : 0; }
 
@@ -92,7 +76,7 @@ void FestivalShopMediator::onRegister() {
         purchases->buildOrder(goods->productId, [goods](const std::string& orderNo) {
             utils::LoadingBar::hide();
             client::Const::orderNum = orderNo;
-            payEvent(*goods, orderNo);
+            GameLogic::payEvent(*goods, orderNo);
         });
     };
     auto proxy = std::dynamic_pointer_cast<FestivalShopProxy>(Module::RetrieveProxy(FestivalShopProxy::NAME));

@@ -252,15 +252,7 @@ void FortuneCatView::showCrit(const std::string& symbol) {
     listenFrames(true);
 }
 
-void FortuneCatView::listenFrames(bool on) {
-    if (on == (frameId_ != 0)) return;
-    if (on) {
-        frameId_ = addEventListener(platform::Event::ENTER_FRAME, [this](platform::Event&) { onFrame(); });
-    } else {
-        removeEventListener(frameId_);
-        frameId_ = 0;
-    }
-}
+void FortuneCatView::listenFrames(bool on) { frames_.set(on); }
 
 void FortuneCatView::onFrame() {
     const platform::Rectangle bounds = stageBounds();

@@ -18,7 +18,9 @@
 #include "client/basic/BasicView.h"
 #include "client/fortunecat/vo/FortuneCatInfoVO.h"
 #include "platform/core/LifeGuard.h"
+#include "platform/events/Event.h"
 #include "platform/events/EventDispatcher.h"
+#include "platform/events/SwitchedListener.h"
 
 namespace client {
 class TutorialPort;
@@ -95,7 +97,7 @@ public:
     bool firstOf(Kind k) const { return first_[k]; }
     std::size_t liveCoins() const { return coins_.size(); }
     std::size_t liveTexts() const { return texts_.size(); }
-    bool stepping() const { return frameId_ != 0; }
+    bool stepping() const { return frames_.on(); }
     const std::shared_ptr<zek::TouchButton>& gainBtn() const { return gainBtn_; }
     const std::shared_ptr<zek::TouchButton>& quickGainBtn() const { return quickBtn_; }
     std::string textOf(std::string_view field) const;
@@ -130,7 +132,7 @@ private:
     std::shared_ptr<zek::TouchButton> gainBtn_, quickBtn_;
     std::list<std::unique_ptr<CoinDisplayObject>> coins_;
     std::list<std::unique_ptr<ForturnCatPopupText>> texts_;
-    platform::ListenerId frameId_ = 0;
+    platform::SwitchedListener frames_{*this, platform::Event::ENTER_FRAME, [this](platform::Event&) { onFrame(); }};
     platform::LifeGuard alive_;
 };
 

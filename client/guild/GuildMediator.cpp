@@ -24,6 +24,7 @@
 #include "client/utils/loading/LoadingBar.h"
 #include "platform/core/Log.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/loop/Services.h"
 #include "platform/mvc/Notification.h"
 
 namespace guild {
@@ -35,7 +36,9 @@ using utils::Module;
 using P = GuildProxy;
 
 GuildMediator::GuildMediator(com::RecordPtr body, client::TutorialPort* tutorial, client::BattleFlowPort* flow)
-    : basic::BasicMediator(std::string(NAME), std::move(body)), tutorial_(tutorial), flow_(flow) {}
+    : basic::TypedMediator(std::string(NAME), std::move(body)), tutorial_(tutorial), flow_(flow) {
+    addHandlers();
+}
 
 GuildMediator::~GuildMediator() { listenShopCountdown(false); }
 
@@ -204,53 +207,15 @@ void GuildMediator::onRemove() {
     basic::BasicMediator::onRemove();
 }
 
-std::vector<std::string> GuildMediator::listNotificationInterests() const {
-    std::vector<std::string> names;
-    for (std::string_view n : {P::CONST_SHOW_MANAGEVIEW,
-                               P::CONST_SHOW_GUILDNOTICE,
-                               P::CONST_SHOW_GUILDSETUP,
-                               P::CONST_SHOW_GUILDSKILLINFO,
-                               P::CONST_SHOW_GUILDSIGNIN,
-                               P::CONST_SHOW_GUILDBATTLE,
-                               P::CONST_SHOW_MEMBERMANAGE,
-                               P::CONST_SHOW_MONSHICON,
-                               P::CONST_SELECT_MONSHICON,
-                               P::PROTOCOL_GUILDINFO,
-                               P::PROTOCOL_GUILDLIST,
-                               P::PROTOCOL_GUILDAPPLYLIST,
-                               P::PROTOCOL_UPDATE_GALIST,
-                               P::PROTOCOL_APPLYED_STATE,
-                               P::PROTOCOL_UPDATE_MEMBER,
-                               P::PROTOCOL_NOTICE_CHANGE,
-                               P::PROTOCOL_EXIT_GUILD,
-                               P::PROTOCOL_SHOW_GUILDSKILL,
-                               P::PROTOCOL_BEWORSHIPINFO,
-                               P::PROTOCOL_GUILDBATTLSIGNUPINFO,
-                               P::PROTOCOL_SHOW_GUILDRANK,
-                               P::PROTOCOL_GUILDPASTREPORT,
-                               shareDataModule::ArenaGuildTeamState::PROTOCOL_GUILDREPORTINFO,
-                               ShareDataProxy::PROTOCOL_UPDATEGUILDINFO,
-                               ShareDataProxy::PROTOCOL_GUILDSHOP_RES,
-                               ShareDataProxy::PROTOCOL_BUYITEM_RES,
-                               ShareDataProxy::PROTOCOL_SIGNINGUILD,
-                               ShareDataProxy::PlayerPropertySrvPtl_UPDATE,
-                               ShareDataProxy::PROTOCOL_APPLY_FRIEND,
-                               utils::ModuleDefined::PROTOCOL_CHECK_PERSON,
-                               shareDataModule::ArenaGuildTeamState::MARK_JIANZHU_HONGDIAN})
-        names.emplace_back(n);
-    return names;
-}
-
 void GuildMediator::showPopup(GameLogic::PopupView& popup, bool again) {
     if (!layer || (popup.visible() && !again)) return;
     popup.setParent(*layer);
 }
 
-void GuildMediator::handleNotification(platform::Notification& n) {
-    const std::string& name = n.name();
-    auto proxy = guildProxy();
-    auto s = shareProxy();
-    if (name == ShareDataProxy::PROTOCOL_UPDATEGUILDINFO) {
+void GuildMediator::addHandlers() {
+    using shareDataModule::ArenaGuildTeamState;
+    on(ShareDataProxy::PROTOCOL_UPDATEGUILDINFO, [this] {
+        auto s = shareProxy();
         if (creatPanel() && s && s->guildInfo) {
             releaseView();
             buildView();
@@ -260,85 +225,96 @@ void GuildMediator::handleNotification(platform::Notification& n) {
         if (setup_ && s && s->guildInfo)
             setup_->updateData(s->guildInfo->appr, s->guildInfo->state, s->guildInfo->limit);
         LoadingBar::hide();
-    } else if (name == P::PROTOCOL_EXIT_GUILD) {
-        if (s) s->guildInfo.reset();
+    });
+    on(P::PROTOCOL_EXIT_GUILD, [this] {
+        if (auto s = shareProxy()) s->guildInfo.reset();
         if (panel()) {
             releaseView();
             buildView();
             openMediator();
         }
         LoadingBar::hide();
-    } else if (name == P::CONST_SHOW_GUILDBATTLE) {
-        openWar();
-    } else if (name == P::PROTOCOL_GUILDPASTREPORT) {
-        if (const auto* list = n.bodyAs<std::shared_ptr<std::vector<std::shared_ptr<GuildFightReportUnit>>>>();
-            war_ && list && *list)
-            war_->updatePassReport(**list);
-        LoadingBar::hide();
-    } else if (name == shareDataModule::ArenaGuildTeamState::PROTOCOL_GUILDREPORTINFO) {
+    });
+    on(P::CONST_SHOW_GUILDBATTLE, [this] { openWar(); });
+    on<std::shared_ptr<std::vector<std::shared_ptr<GuildFightReportUnit>>>>(P::PROTOCOL_GUILDPASTREPORT,
+                                                                            [this](const auto& list) {
+                                                                                if (war_ && list)
+                                                                                    war_->updatePassReport(*list);
+                                                                                LoadingBar::hide();
+                                                                            });
+    on(ArenaGuildTeamState::PROTOCOL_GUILDREPORTINFO, [this] {
+        auto proxy = guildProxy();
         if (war_ && war_->visible() && proxy && proxy->rushTimer.getCD(GS_BATTLE_GUILD_FRESH) < 0)
             proxy->rushTimer.setCD(std::string(GS_BATTLE_GUILD_FRESH), 1000);
-    } else if (name == P::PROTOCOL_GUILDBATTLSIGNUPINFO) {
+    });
+    on(P::PROTOCOL_GUILDBATTLSIGNUPINFO, [this] {
         onWarState();
         // A war that is over: its reports are asked for once.
-        if (proxy && proxy->guildBattleInfo && proxy->guildBattleInfo->state == GuildBattleInfo::OVER) {
+        if (auto proxy = guildProxy();
+            proxy && proxy->guildBattleInfo && proxy->guildBattleInfo->state == GuildBattleInfo::OVER) {
             ReqGuildFightReportCntPtl past;
             SocketConnection::sendBin(past);
         }
         LoadingBar::hide();
-    } else if (name == P::PROTOCOL_SHOW_GUILDRANK) {
-        LoadingBar::hide();
-    } else if (name == P::PROTOCOL_GUILDINFO) {
+    });
+    on(P::PROTOCOL_SHOW_GUILDRANK, [] { LoadingBar::hide(); });
+    on(P::PROTOCOL_GUILDINFO, [this] {
+        auto proxy = guildProxy();
         if (auto screen = panel(); screen && proxy) screen->updateMembersData(proxy->guildInfo);
         LoadingBar::hide();
-    } else if (name == P::PROTOCOL_UPDATE_MEMBER) {
-        if (const auto* body = n.bodyAs<com::RecordPtr>()) onUpdateMember(*body);
+    });
+    on<com::RecordPtr>(P::PROTOCOL_UPDATE_MEMBER, [this](const com::RecordPtr& body) {
+        onUpdateMember(body);
         LoadingBar::hide();
-    } else if (name == P::PROTOCOL_NOTICE_CHANGE) {
-        const auto* text = n.bodyAs<std::string>();
-        if (text && proxy && proxy->guildInfo) proxy->guildInfo->notice = *text;
+    });
+    on<std::string>(P::PROTOCOL_NOTICE_CHANGE, [this](const std::string& text) {
+        if (auto proxy = guildProxy(); proxy && proxy->guildInfo) proxy->guildInfo->notice = text;
         if (notice_) notice_->remove();
-        if (auto screen = panel(); screen && text) screen->showNotice(*text);
+        if (auto screen = panel()) screen->showNotice(text);
         LoadingBar::hide();
-    } else if (name == ShareDataProxy::PROTOCOL_APPLY_FRIEND) {
-        const auto* guid = n.bodyAs<std::string>();
-        if (guid && proxy && proxy->guildInfo)
+    });
+    on<std::string>(ShareDataProxy::PROTOCOL_APPLY_FRIEND, [this](const std::string& guid) {
+        if (auto proxy = guildProxy(); proxy && proxy->guildInfo)
             for (auto& m : proxy->guildInfo->members)
-                if (m.guid == *guid) m.friendFlag = 1;
-        if (guid && member_) member_->addChangeFriend(*guid);
+                if (m.guid == guid) m.friendFlag = 1;
+        if (member_) member_->addChangeFriend(guid);
         LoadingBar::hide();
-    } else if (name == ShareDataProxy::PlayerPropertySrvPtl_UPDATE) {
+    });
+    on(ShareDataProxy::PlayerPropertySrvPtl_UPDATE, [this] {
+        auto proxy = guildProxy();
         if (auto screen = panel()) screen->updateContribution(proxy ? proxy->guildInfo.get() : nullptr);
         if (skills_) skills_->updateMonsh();
-    } else if (name == shareDataModule::ArenaGuildTeamState::MARK_JIANZHU_HONGDIAN) {
-        const auto* body = n.bodyAs<com::RecordPtr>();
-        if (body && *body && (*body)->value<int>("uiid") == utils::ModuleDefined::GuildModuleID)
-            if (auto screen = panel()) screen->setbattleNofify((*body)->value<bool>("hasMark"));
-    } else if (name == P::PROTOCOL_GUILDLIST) {
-        const auto* list = n.bodyAs<std::shared_ptr<std::vector<GuildMemento>>>();
-        if (auto lobby = creatPanel(); lobby && list && *list) lobby->updateTiles(**list);
+    });
+    on<com::RecordPtr>(ArenaGuildTeamState::MARK_JIANZHU_HONGDIAN, [this](const com::RecordPtr& body) {
+        if (body && body->value<int>("uiid") == utils::ModuleDefined::GuildModuleID)
+            if (auto screen = panel()) screen->setbattleNofify(body->value<bool>("hasMark"));
+    });
+    on<std::shared_ptr<std::vector<GuildMemento>>>(P::PROTOCOL_GUILDLIST, [this](const auto& list) {
+        if (auto lobby = creatPanel(); lobby && list) lobby->updateTiles(*list);
         LoadingBar::hide();
-    } else if (name == P::PROTOCOL_APPLYED_STATE) {
-        const auto* body = n.bodyAs<com::RecordPtr>();
-        if (auto lobby = creatPanel(); lobby && body && *body)
-            lobby->updateGuildTileState((*body)->text("guid"), (*body)->value<int>("type"));
+    });
+    on<com::RecordPtr>(P::PROTOCOL_APPLYED_STATE, [this](const com::RecordPtr& body) {
+        if (auto lobby = creatPanel(); lobby && body)
+            lobby->updateGuildTileState(body->text("guid"), body->value<int>("type"));
         LoadingBar::hide();
-    } else if (name == P::PROTOCOL_GUILDAPPLYLIST) {
+    });
+    on(P::PROTOCOL_GUILDAPPLYLIST, [this] {
         if (manage_) manage_->remove();
         if (!applies_) {
             if (auto art = symbol("member_list_ui")) applies_ = std::make_unique<MemberListPanel>(art, make_);
         }
         if (applies_) {
             showPopup(*applies_);
+            auto proxy = guildProxy();
             applies_->updateApplysList(proxy ? proxy->applies : std::vector<GuildApplyPlayer>{});
         }
         LoadingBar::hide();
-    } else if (name == P::PROTOCOL_UPDATE_GALIST) {
-        const auto* guid = n.bodyAs<std::string>();
-        if (guid && proxy) {
+    });
+    on<std::string>(P::PROTOCOL_UPDATE_GALIST, [this](const std::string& guid) {
+        if (auto proxy = guildProxy()) {
             auto& list = proxy->applies;
             for (std::size_t i = list.size(); i-- > 0;)
-                if (list[i].guid == *guid) {
+                if (list[i].guid == guid) {
                     list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
                     break;
                 }
@@ -348,7 +324,8 @@ void GuildMediator::handleNotification(platform::Notification& n) {
                 if (auto screen = panel()) screen->setApplyNumber(false);
         }
         LoadingBar::hide();
-    } else if (name == P::CONST_SHOW_MANAGEVIEW) {
+    });
+    on(P::CONST_SHOW_MANAGEVIEW, [this] {
         if (!manage_) {
             if (auto art = symbol("guildmanage_ui"))
                 manage_ = std::make_unique<GuildManagePanel>(
@@ -363,59 +340,65 @@ void GuildMediator::handleNotification(platform::Notification& n) {
             showPopup(*manage_);
         }
         LoadingBar::hide();
-    } else if (name == P::CONST_SHOW_MEMBERMANAGE) {
-        const auto* member = n.bodyAs<GuildMember>();
-        if (!member) return;
+    });
+    on<GuildMember>(P::CONST_SHOW_MEMBERMANAGE, [this](const GuildMember& member) {
         if (!member_) {
             if (auto art = symbol("membermange_ui"))
                 member_ = std::make_unique<MemberManagePanel>(
                     art, [this] { return ownPost(); }, [this] { return ownGuid(); });
         }
         if (member_) {
-            member_->updateData(*member);
+            member_->updateData(member);
             showPopup(*member_);
         }
-    } else if (!handleHall(n) && name == utils::ModuleDefined::PROTOCOL_CHECK_PERSON) {
+    });
+    on(utils::ModuleDefined::PROTOCOL_CHECK_PERSON, [this](platform::Notification& n) {
         LoadingBar::hide();
         auto player = utils::CommonUtils::GetPlayer();
         if (layer)
             GameLogic::FriendTipsPopupWindow::showAnswer(
                 friendTips_, [this] { return symbol("Hire_FriendTips"); }, n,
                 player && player->baseInfo ? player->baseInfo->level : 0, *layer);
-    }
+    });
+    addHallHandlers();
 }
 
-bool GuildMediator::handleHall(platform::Notification& n) {
-    const std::string& name = n.name();
-    auto proxy = guildProxy();
-    auto s = shareProxy();
-    auto gold = [] {
-        auto p = utils::CommonUtils::GetPlayer();
-        return p && p->baseInfo ? std::int64_t{p->baseInfo->gold} : std::int64_t{0};
-    };
-    if (name == P::CONST_SHOW_GUILDNOTICE) {
+void GuildMediator::addHallHandlers() {
+    on(P::CONST_SHOW_GUILDNOTICE, [this] {
         if (manage_) manage_->remove();
         if (auto* p = made(notice_, "guildNotice_ui")) {
+            auto proxy = guildProxy();
             const std::string text = proxy && proxy->guildInfo ? proxy->guildInfo->notice : std::string();
             p->showNotice(text.empty() ? utils::CommonUtils::GetUiTipsText(GuildRules::TEXT_NO_NOTICE) : text);
             showPopup(*p, true);
         }
-    } else if (name == P::CONST_SHOW_GUILDSETUP) {
+        LoadingBar::hide();
+    });
+    on(P::CONST_SHOW_GUILDSETUP, [this] {
         if (manage_) manage_->remove();
         if (auto* p = made(setup_, "guildsetup_ui")) {
             showPopup(*p, true);
-            if (s && s->guildInfo) p->updateData(s->guildInfo->appr, s->guildInfo->state, s->guildInfo->limit);
+            if (auto s = shareProxy(); s && s->guildInfo)
+                p->updateData(s->guildInfo->appr, s->guildInfo->state, s->guildInfo->limit);
         }
-    } else if (name == P::CONST_SHOW_MONSHICON) {
+        LoadingBar::hide();
+    });
+    on(P::CONST_SHOW_MONSHICON, [this] {
         if (auto* p = made(monsh_, "guildmonsh_ui", make_)) {
             p->updateData();
             showPopup(*p);
         }
-    } else if (name == P::CONST_SELECT_MONSHICON) {
+        LoadingBar::hide();
+    });
+    on<int>(P::CONST_SELECT_MONSHICON, [this](int id) {
         if (monsh_ && monsh_->visible()) monsh_->remove();
-        if (const auto* id = n.bodyAs<int>(); id && setup_) setup_->setMonshIcon(*id);
-        return true;
-    } else if (name == P::CONST_SHOW_GUILDSIGNIN) {
+        if (setup_) setup_->setMonshIcon(id);
+    });
+    on(P::CONST_SHOW_GUILDSIGNIN, [this] {
+        auto gold = [] {
+            auto p = utils::CommonUtils::GetPlayer();
+            return p && p->baseInfo ? std::int64_t{p->baseInfo->gold} : std::int64_t{0};
+        };
         if (auto* p = made(
                 signin_, "guildsignin_ui",
                 [this] {
@@ -427,21 +410,25 @@ bool GuildMediator::handleHall(platform::Notification& n) {
             p->updateData();
             showPopup(*p);
         }
-    } else if (name == ShareDataProxy::PROTOCOL_SIGNINGUILD) {
+        LoadingBar::hide();
+    });
+    on(ShareDataProxy::PROTOCOL_SIGNINGUILD, [this] {
         if (signin_ && signin_->visible()) signin_->updateData();
-    } else if (name == P::PROTOCOL_BEWORSHIPINFO) {
-        const auto* body = n.bodyAs<com::RecordPtr>();
+        LoadingBar::hide();
+    });
+    on<com::RecordPtr>(P::PROTOCOL_BEWORSHIPINFO, [this](const com::RecordPtr& body) {
         if (auto* p = made(worship_, "guildworship_ui",
                            [this] {
                                auto st = shareProxy();
                                return st && st->guildInfo && st->guildInfo->worship;
                            });
-            p && body && *body) {
-            p->updateData((*body)->value<bool>("has"), (*body)->value<std::shared_ptr<utils::CommonAward>>("award"));
+            p && body) {
+            p->updateData(body->value<bool>("has"), body->value<std::shared_ptr<utils::CommonAward>>("award"));
             showPopup(*p);
         }
-    } else if (name == P::PROTOCOL_SHOW_GUILDSKILL) {
-        const auto* list = n.bodyAs<std::shared_ptr<std::vector<GuildSkillType>>>();
+        LoadingBar::hide();
+    });
+    on<std::shared_ptr<std::vector<GuildSkillType>>>(P::PROTOCOL_SHOW_GUILDSKILL, [this](const auto& list) {
         if (auto* p = made(
                 skills_, "guildskill_ui",
                 [this] {
@@ -453,32 +440,34 @@ bool GuildMediator::handleHall(platform::Notification& n) {
                     return pl && pl->baseInfo ? pl->baseInfo->contribution : 0;
                 })) {
             showPopup(*p);
-            if (list && *list) p->updateData(**list);
+            if (list) p->updateData(*list);
         }
-    } else if (name == P::CONST_SHOW_GUILDSKILLINFO) {
-        const auto* row = n.bodyAs<std::shared_ptr<utils::GuildSkillCfg>>();
-        if (auto* p = made(tips_, "guildSkillInfo_ui"); p && row && *row) {
-            p->showTipsInfo(**row);
+        LoadingBar::hide();
+    });
+    on<std::shared_ptr<utils::GuildSkillCfg>>(P::CONST_SHOW_GUILDSKILLINFO, [this](const auto& row) {
+        if (auto* p = made(tips_, "guildSkillInfo_ui"); p && row) {
+            p->showTipsInfo(*row);
             showPopup(*p);
         }
-    } else if (name == ShareDataProxy::PROTOCOL_GUILDSHOP_RES) {
-        const auto* list = n.bodyAs<std::shared_ptr<shareDataModule::ReturnRandomShopResPtl>>();
-        if (list && *list && (*list)->type == GuildShopPanel::SHOP_TYPE) {
-            if (auto* p = made(shop_, "guildshop_ui")) {
-                p->updateData(**list);
-                if (proxy) proxy->cdTimer.setCD(std::string(GS_REFRESH_SHOP), std::int64_t{(*list)->leftTime} * 1000);
-                showPopup(*p);
+        LoadingBar::hide();
+    });
+    on<std::shared_ptr<shareDataModule::ReturnRandomShopResPtl>>(
+        ShareDataProxy::PROTOCOL_GUILDSHOP_RES, [this](const auto& list) {
+            if (list && list->type == GuildShopPanel::SHOP_TYPE) {
+                if (auto* p = made(shop_, "guildshop_ui")) {
+                    p->updateData(*list);
+                    if (auto proxy = guildProxy())
+                        proxy->cdTimer.setCD(std::string(GS_REFRESH_SHOP), std::int64_t{list->leftTime} * 1000);
+                    showPopup(*p);
+                }
             }
-        }
-    } else if (name == ShareDataProxy::PROTOCOL_BUYITEM_RES) {
-        const auto* bought = n.bodyAs<std::shared_ptr<shareDataModule::ReturnBuyRandomShopResSrvPtl>>();
-        if (bought && *bought && (*bought)->type == GuildShopPanel::SHOP_TYPE && shop_)
-            shop_->soldOutItem((*bought)->pos);
-    } else {
-        return false;
-    }
-    LoadingBar::hide();
-    return true;
+            LoadingBar::hide();
+        });
+    on<std::shared_ptr<shareDataModule::ReturnBuyRandomShopResSrvPtl>>(
+        ShareDataProxy::PROTOCOL_BUYITEM_RES, [this](const auto& bought) {
+            if (bought && bought->type == GuildShopPanel::SHOP_TYPE && shop_) shop_->soldOutItem(bought->pos);
+            LoadingBar::hide();
+        });
 }
 
 void GuildMediator::onUpdateMember(const com::RecordPtr& body) {
@@ -568,8 +557,7 @@ void GuildMediator::onWarState() {
 void GuildMediator::onWarStep(const std::string&, std::int64_t value) {
     if (!war_) return;
     const std::int64_t left = std::max<std::int64_t>(value, 0) / 1000;
-    auto* loop = platform::EventLoop::currentOrNull();
-    if (loop && poll_.step(static_cast<std::int64_t>(loop->nowMs()), left)) {
+    if (poll_.step(static_cast<std::int64_t>(run().loop().nowMs()), left)) {
         ReqGuildSignUpInfoCntPtl request;
         SocketConnection::sendBin(request);
     }

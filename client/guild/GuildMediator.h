@@ -10,7 +10,7 @@
 #include <memory>
 #include <string_view>
 
-#include "client/basic/BasicMediator.h"
+#include "client/basic/TypedMediator.h"
 #include "client/guild/contains/GuildWarRules.h"
 #include "client/guild/view/GuildArt.h"
 
@@ -44,7 +44,7 @@ class GuildSkillTipsPanel;
 class GuildShopPanel;
 class GuildBattleView;
 
-class GuildMediator : public basic::BasicMediator {
+class GuildMediator : public basic::TypedMediator {
 public:
     static constexpr std::string_view NAME = "GuildMediator";
     static constexpr std::string_view GS_REFRESH_SHOP = "gs_refresh_shop";
@@ -59,8 +59,6 @@ public:
     void onRemove() override;
     void openMediator(com::RecordPtr body = nullptr) override;
     void closeMediator() override;
-    std::vector<std::string> listNotificationInterests() const override;
-    void handleNotification(platform::Notification& n) override;
 
     std::shared_ptr<CreatGuildView> creatPanel() const;
     std::shared_ptr<GuildView> panel() const;
@@ -91,7 +89,9 @@ private:
     std::string ownGuid() const;
     void onUpdateMember(const com::RecordPtr& body);
     void destroyPopups();
-    bool handleHall(platform::Notification& n);
+    void addHandlers();
+    // The hall's services: notice, setup, emblem, sign-in, worship, skills, shop.
+    void addHallHandlers();
     void listenShopCountdown(bool on);
     void openWar();
     void onWarState();

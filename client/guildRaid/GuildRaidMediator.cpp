@@ -21,8 +21,9 @@ using P = GuildRaidProxy;
 
 GuildRaidMediator::GuildRaidMediator(com::RecordPtr body, RaidTables tables, client::RoleBarPort* roleBars,
                                      client::BattleFlowPort* flow)
-    : basic::BasicMediator(std::string(NAME), body), tables_(std::move(tables)), roleBars_(roleBars), flow_(flow) {
+    : basic::TypedMediator(std::string(NAME), body), tables_(std::move(tables)), roleBars_(roleBars), flow_(flow) {
     if (body && body->has("chapterId")) chapterId_ = body->value<int>("chapterId");
+    addHandlers();
 }
 
 GuildRaidMediator::~GuildRaidMediator() = default;
@@ -115,16 +116,8 @@ void GuildRaidMediator::closeMediator() {
     basic::BasicMediator::closeMediator();
 }
 
-std::vector<std::string> GuildRaidMediator::listNotificationInterests() const {
-    return {std::string(P::OPEN_GUILD_ENTER_PANEL), std::string(P::UPDATE_GUILDRAID_CHAPTER),
-            std::string(P::OPEN_GUILD_RAID_UI), std::string(P::OPEN_RECOUNT_PANEL),
-            std::string(P::OPEN_GUILD_RAID_CHALLENGE_VIEW)};
-}
-
-void GuildRaidMediator::handleNotification(platform::Notification& n) {
-    const std::string& name = n.name();
-    auto proxy = raidProxy();
-    if (name == P::OPEN_GUILD_ENTER_PANEL) {
+void GuildRaidMediator::addHandlers() {
+    on(P::OPEN_GUILD_ENTER_PANEL, [this] {
         if (chapterId_) {
             // Only the list that the opening brings: a later one (after a reset) leaves the screens as they are.
             openRaidView(std::exchange(chapterId_, 0));
@@ -132,33 +125,36 @@ void GuildRaidMediator::handleNotification(platform::Notification& n) {
             if (view && !view->visible()) view->setVisible(true);
             LoadingBar::hide();
         }
+        auto proxy = raidProxy();
         if (auto enter = panel(); enter && proxy) enter->initChapter(proxy->chapterVec, leader());
-    } else if (name == P::OPEN_GUILD_RAID_UI) {
-        const auto* chapter = n.bodyAs<ChaptersInfo>();
-        if (!chapter) return;
+    });
+    on<ChaptersInfo>(P::OPEN_GUILD_RAID_UI, [this](const ChaptersInfo& chapter) {
         if (view) view->setVisible(false);
-        openRaidView(chapter->id);
-    } else if (name == P::UPDATE_GUILDRAID_CHAPTER) {
-        if (raid_ && proxy && proxy->guildRaidInfo) raid_->updateInfo(*proxy->guildRaidInfo);
+        openRaidView(chapter.id);
+    });
+    on(P::UPDATE_GUILDRAID_CHAPTER, [this] {
+        if (auto proxy = raidProxy(); raid_ && proxy && proxy->guildRaidInfo) raid_->updateInfo(*proxy->guildRaidInfo);
         LoadingBar::hide();
-    } else if (name == P::OPEN_RECOUNT_PANEL) {
+    });
+    on(P::OPEN_RECOUNT_PANEL, [this] {
         if (recount_) return;
+        auto proxy = raidProxy();
         recount_ = basic::BasicView::create<RecountPanel>(
             shared_from_this(), symbol("recount_panel"), make_,
             proxy && proxy->guildRaidInfo ? proxy->guildRaidInfo->players : std::vector<guildRaid::GuildTeamPlayer>{});
         recount_->closeFun = [this] { closeRecountPanel(); };
         if (layer) layer->addChild(recount_);
         recount_->openView();
-    } else if (name == P::OPEN_GUILD_RAID_CHALLENGE_VIEW) {
-        const auto* point = n.bodyAs<GuildRaidSetionPoint>();
-        if (challenge_ || !point) return;
+    });
+    on<GuildRaidSetionPoint>(P::OPEN_GUILD_RAID_CHALLENGE_VIEW, [this](const GuildRaidSetionPoint& point) {
+        if (challenge_) return;
         challenge_ =
             basic::BasicView::create<GuildRaidChallengeView>(shared_from_this(), symbol("guildRaidnormal_mc"), flow_);
         challenge_->closeFun = [this] { closeChallengePanel(); };
         if (layer) layer->addChild(challenge_);
         challenge_->openView();
-        challenge_->updatePanel(*point);
-    }
+        challenge_->updatePanel(point);
+    });
 }
 
 }  // namespace guildRaid

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string_view>
 
-#include "client/basic/BasicMediator.h"
+#include "client/basic/TypedMediator.h"
 #include "client/guildRaid/GuildRaidViews.h"
 #include "client/guildRaid/content/RaidArt.h"
 
@@ -22,7 +22,7 @@ namespace guildRaid {
 
 class GuildRaidProxy;
 
-class GuildRaidMediator : public basic::BasicMediator {
+class GuildRaidMediator : public basic::TypedMediator {
 public:
     static constexpr std::string_view NAME = "GuildRaidMediator";
 
@@ -34,8 +34,6 @@ public:
     void onRemove() override;
     void openMediator(com::RecordPtr body = nullptr) override;
     void closeMediator() override;
-    std::vector<std::string> listNotificationInterests() const override;
-    void handleNotification(platform::Notification& n) override;
 
     std::shared_ptr<GuildRaidEnterView> panel() const;
     const std::shared_ptr<GuildRaidView>& raidView() const { return raid_; }
@@ -48,6 +46,7 @@ public:
     void closeChallengePanel();
 
 private:
+    void addHandlers();
     std::shared_ptr<GuildRaidProxy> raidProxy() const;
     std::shared_ptr<platform::DisplayObjectContainer> symbol(std::string_view name) const;
     template <class V>

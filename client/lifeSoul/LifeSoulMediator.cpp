@@ -30,10 +30,12 @@ using utils::Module;
 
 LifeSoulMediator::LifeSoulMediator(com::RecordPtr body, std::shared_ptr<LifeSoulProxy> proxy,
                                    client::TutorialPort* tutorial)
-    : basic::BasicMediator(std::string(NAME), body),
+    : basic::TypedMediator(std::string(NAME), body),
       proxy_(std::move(proxy)),
       tutorial_(tutorial),
-      firstBody_(std::move(body)) {}
+      firstBody_(std::move(body)) {
+    addHandlers();
+}
 
 LifeSoulMediator::~LifeSoulMediator() { dropRule(); }
 
@@ -88,99 +90,62 @@ void LifeSoulMediator::closeMediator() {
     Module::SendNotification("UpgradeMediator_showUpgradeEffect");
 }
 
-std::vector<std::string> LifeSoulMediator::listNotificationInterests() const {
-    return {std::string(Share::PlayerPropertySrvPtl_UPDATE),
-            std::string(Share::CONST_GET_ROLEINFO),
-            std::string(P::RETURN_PACKAGEMSG),
-            std::string(P::RETURN_LIFECELL),
-            std::string(P::RETURN_OPENLIFECELLRESULT),
-            std::string(P::RETURN_LIFESOULTEMPPKG),
-            std::string(P::RETURN_COLLECTLIFESOULRES),
-            std::string(P::RETURN_GETLIFESOULRES),
-            std::string(P::RETURN_LIFESOULPKG),
-            std::string(P::OPEN_CHOOSEPANEL),
-            std::string(P::CLOSE_CHOOSEPANEL),
-            std::string(P::OK_CHOOSEPANEL),
-            std::string(P::RETURN_PUTRES),
-            std::string(P::RETURN_DEVOUERES),
-            std::string(P::OPEN_DEVOURPANEL),
-            std::string(P::OPEN_LIFERULE),
-            std::string(P::OPEN_SOULRULE),
-            std::string(P::OPEN_DEVOURRULE),
-            std::string(P::OPEN_CHOOSE_DEVOUR),
-            std::string(P::SURE_CHOOSE_DEVOUR),
-            std::string(P::QUAL_CHOOSED)};
+void LifeSoulMediator::handleNotification(platform::Notification& n) {
+    // Every handler works on the screen: none runs while it is not there.
+    if (screen()) basic::TypedMediator::handleNotification(n);
 }
 
-void LifeSoulMediator::handleNotification(platform::Notification& n) {
-    const std::string& name = n.name();
-    auto v = screen();
-    if (!v) return;
-    auto hide = [] { utils::LoadingBar::hide(); };
-    auto record = [&n]() -> com::RecordPtr {
-        auto* r = n.bodyAs<com::RecordPtr>();
-        return r ? *r : nullptr;
+void LifeSoulMediator::addHandlers() {
+    // The notifications the screen answers with one step of its own; a server
+    // reply among them also ends the spinner.
+    struct ViewStep {
+        std::string_view name;
+        void (LifeSoulView::*step)();
+        bool reply;
     };
-    if (name == Share::PlayerPropertySrvPtl_UPDATE) {
-        v->updateBaseInfo();
-    } else if (name == Share::CONST_GET_ROLEINFO) {
+    static constexpr ViewStep STEPS[] = {
+        {Share::PlayerPropertySrvPtl_UPDATE, &LifeSoulView::updateBaseInfo, false},
+        {P::RETURN_PACKAGEMSG, &LifeSoulView::FilePageMsg, true},
+        {P::RETURN_LIFECELL, &LifeSoulView::cellLifeInfo, true},
+        {P::RETURN_OPENLIFECELLRESULT, &LifeSoulView::openLifeCellResuleInfo, true},
+        {P::RETURN_LIFESOULTEMPPKG, &LifeSoulView::lifeSoulUpdate, false},
+        {P::RETURN_COLLECTLIFESOULRES, &LifeSoulView::collectLifeSoulResult, true},
+        {P::RETURN_GETLIFESOULRES, &LifeSoulView::getLifeSoulResult, true},
+        {P::RETURN_LIFESOULPKG, &LifeSoulView::pkgResult, true},
+        {P::OPEN_CHOOSEPANEL, &LifeSoulView::openDevourChoosePanel, false},
+        {P::CLOSE_CHOOSEPANEL, &LifeSoulView::closeDevourChoosePanel, false},
+        {P::OK_CHOOSEPANEL, &LifeSoulView::okDevourChoosePanel, false},
+        {P::RETURN_PUTRES, &LifeSoulView::putCellRes, true},
+        {P::RETURN_DEVOUERES, &LifeSoulView::devourRes, true},
+        {P::OPEN_CHOOSE_DEVOUR, &LifeSoulView::openDevourPanel, false},
+    };
+    for (const auto& s : STEPS)
+        on(s.name, [this, s] {
+            (screen().get()->*s.step)();
+            if (s.reply) utils::LoadingBar::hide();
+        });
+    on(Share::CONST_GET_ROLEINFO, [this] {
+        auto v = screen();
         auto player = utils::CommonUtils::GetPlayer();
         const auto* reels = player && player->reelInfoVec ? player->reelInfoVec.get() : nullptr;
         const auto slot = static_cast<std::size_t>(v->zhenwei());
         if (v->lifeMc() && reels && slot < reels->size() && (*reels)[slot])
             v->lifeMc()->showFighting(std::to_string((*reels)[slot]->zhanli));
         v->updateZhenwei();
-    } else if (name == P::RETURN_PACKAGEMSG) {
-        v->FilePageMsg();
-        hide();
-    } else if (name == P::RETURN_LIFECELL) {
-        v->cellLifeInfo();
-        hide();
-    } else if (name == P::RETURN_OPENLIFECELLRESULT) {
-        v->openLifeCellResuleInfo();
-        hide();
-    } else if (name == P::RETURN_LIFESOULTEMPPKG) {
-        v->lifeSoulUpdate();
-    } else if (name == P::RETURN_COLLECTLIFESOULRES) {
-        v->collectLifeSoulResult();
-        hide();
-    } else if (name == P::RETURN_GETLIFESOULRES) {
-        v->getLifeSoulResult();
-        hide();
-    } else if (name == P::RETURN_LIFESOULPKG) {
-        v->pkgResult();
-        hide();
-    } else if (name == P::OPEN_CHOOSEPANEL) {
-        v->openDevourChoosePanel();
-    } else if (name == P::CLOSE_CHOOSEPANEL) {
-        v->closeDevourChoosePanel();
-    } else if (name == P::OK_CHOOSEPANEL) {
-        v->okDevourChoosePanel();
-    } else if (name == P::RETURN_PUTRES) {
-        v->putCellRes();
-        hide();
-    } else if (name == P::RETURN_DEVOUERES) {
-        v->devourRes();
-        hide();
-    } else if (name == P::OPEN_DEVOURPANEL) {
-        auto* item = n.bodyAs<GameLogic::ItemPtr>();
-        if (item && *item) v->lifeCellOpenDevourPanel(*item);
-    } else if (name == P::OPEN_LIFERULE) {
-        showRule("lifeRule");
-    } else if (name == P::OPEN_SOULRULE) {
-        showRule("soulRule");
-    } else if (name == P::OPEN_DEVOURRULE) {
-        showRule("devourRule");
-    } else if (name == P::OPEN_CHOOSE_DEVOUR) {
-        v->openDevourPanel();
-    } else if (name == P::SURE_CHOOSE_DEVOUR) {
-        auto body = record();
+    });
+    on<GameLogic::ItemPtr>(P::OPEN_DEVOURPANEL, [this](const GameLogic::ItemPtr& item) {
+        if (item) screen()->lifeCellOpenDevourPanel(item);
+    });
+    on(P::OPEN_LIFERULE, [this] { showRule("lifeRule"); });
+    on(P::OPEN_SOULRULE, [this] { showRule("soulRule"); });
+    on(P::OPEN_DEVOURRULE, [this] { showRule("devourRule"); });
+    on<com::RecordPtr>(P::SURE_CHOOSE_DEVOUR, [this](const com::RecordPtr& body) {
         if (body && body->has("selectedItems"))
-            v->aKeySend(body->value<std::vector<GameLogic::ItemPtr>>("selectedItems", {}));
-    } else if (name == P::QUAL_CHOOSED) {
-        auto body = record();
-        if (body && body->has("quality")) v->isSelected(body->value<int>("quality", 0));
-    }
+            screen()->aKeySend(body->value<std::vector<GameLogic::ItemPtr>>("selectedItems", {}));
+    });
+    on<com::RecordPtr>(P::QUAL_CHOOSED, [this](const com::RecordPtr& body) {
+        if (body && body->has("quality")) screen()->isSelected(body->value<int>("quality", 0));
+    });
 }
 
 void LifeSoulMediator::showRule(const char* symbol) {

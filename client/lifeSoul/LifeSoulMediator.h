@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "client/basic/BasicMediator.h"
+#include "client/basic/TypedMediator.h"
 
 namespace GameLogic {
 class RulePanel;
@@ -24,7 +24,7 @@ namespace lifeSoul {
 class LifeSoulProxy;
 class LifeSoulView;
 
-class LifeSoulMediator : public basic::BasicMediator {
+class LifeSoulMediator : public basic::TypedMediator {
 public:
     static constexpr std::string_view NAME = "LifeSoulMediator";
 
@@ -36,7 +36,6 @@ public:
     void onRemove() override;
     void openMediator(com::RecordPtr body = nullptr) override;
     void closeMediator() override;
-    std::vector<std::string> listNotificationInterests() const override;
     void handleNotification(platform::Notification& n) override;
 
     std::shared_ptr<LifeSoulView> screen() const;
@@ -44,6 +43,7 @@ public:
     GameLogic::RulePanel* rulePanel() const { return rule_.get(); }
 
 private:
+    void addHandlers();
     void showRule(const char* symbol);
     void dropRule();
 

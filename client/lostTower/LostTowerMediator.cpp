@@ -84,16 +84,12 @@ void send(int id, std::int32_t type) {
     }
 }
 
-template <class T>
-std::shared_ptr<T> messageOf(platform::Notification& n) {
-    const auto* m = n.bodyAs<std::shared_ptr<T>>();
-    return m ? *m : nullptr;
-}
-
 }  // namespace
 
 LostTowerMediator::LostTowerMediator(com::RecordPtr body, client::RoleBarPort* roleBars, client::TutorialPort* tutorial)
-    : basic::BasicMediator(std::string(NAME), std::move(body)), roleBars_(roleBars), tutorial_(tutorial) {}
+    : basic::TypedMediator(std::string(NAME), std::move(body)), roleBars_(roleBars), tutorial_(tutorial) {
+    addHandlers();
+}
 
 LostTowerMediator::~LostTowerMediator() = default;
 
@@ -245,29 +241,6 @@ void LostTowerMediator::releaseShop() {
     shop_.reset();
 }
 
-std::vector<std::string> LostTowerMediator::listNotificationInterests() const {
-    return {std::string(ShareDataProxy::PlayerPropertySrvPtl_UPDATE),
-            std::string(ShareDataProxy::CONST_GET_ROLEINFO),
-            std::string(P::PROTOCOL_UPDATECLIMBINFO),
-            std::string(P::PROTOCOL_SWITCHUISTATE),
-            std::string(P::PROTOCOL_CLIMBTOWERRES),
-            std::string(P::PROTOCOL_STOPQUICKTOWER),
-            std::string(P::EVENT_SHOWAUTOVIEW),
-            std::string(P::PROTOCOL_UPDATEAUTOINFO),
-            std::string(P::PROTOCOL_STOPAUTOCLIMBTOWER),
-            std::string(P::EVENT_RETURNTOWER),
-            std::string(P::EVENT_SHOWTOWERANI),
-            std::string(P::EVENT_PLAYTOWERANI),
-            std::string(ClimbTowerAni::EVENT_TOWERANI_STOP),
-            std::string(P::EVENT_PLAYAUTOTOWERANI),
-            std::string(P::EVENT_WAITQUICK_DATA),
-            std::string(P::PROTOCOL_RANKINFO),
-            std::string(MallInfoResp),
-            std::string(ShareDataProxy::ToCntBagItemChange_UPDATE),
-            std::string(ShareDataProxy::MAINUI_CLICK),
-            std::string(utils::ModuleDefined::NativeLaunchGame)};
-}
-
 void LostTowerMediator::waitQuick(bool on) {
     if (auto v = screen()) v->showWaitAni(on);
     if (!quickWait_) return;
@@ -285,27 +258,30 @@ void LostTowerMediator::onQuickWaitOver() {
 }
 
 void LostTowerMediator::handleNotification(platform::Notification& n) {
-    auto v = screen();
-    if (!v) return;
-    const std::string& name = n.name();
-    if (name == ShareDataProxy::PlayerPropertySrvPtl_UPDATE) {
-        v->updateRole();
+    // Every handler works on the screen: none runs while it is not there.
+    if (screen()) basic::TypedMediator::handleNotification(n);
+}
+
+void LostTowerMediator::addHandlers() {
+    on(ShareDataProxy::PlayerPropertySrvPtl_UPDATE, [this] {
+        screen()->updateRole();
         if (shop_) shop_->updateBase();
-    } else if (name == MallInfoResp) {
+    });
+    on<std::shared_ptr<GameLogic::ClientProtocol>>(MallInfoResp, [this](const auto& message) {
         // The mall's own catalogue replies are not the tower's.
         if (!askedShop_) return;
         askedShop_ = false;
         utils::LoadingBar::hide();
-        auto* message = n.bodyAs<std::shared_ptr<GameLogic::ClientProtocol>>();
-        auto reply = message ? std::dynamic_pointer_cast<shareDataModule::MallInfoResponseProtocol>(*message) : nullptr;
+        auto reply = std::dynamic_pointer_cast<shareDataModule::MallInfoResponseProtocol>(message);
         if (reply && shop_) shop_->updateDatas(*reply);
-    } else if (name == ShareDataProxy::ToCntBagItemChange_UPDATE) {
+    });
+    on(ShareDataProxy::ToCntBagItemChange_UPDATE, [this] {
         if (shop_) shop_->updateGouyuCountInfo();
-    } else if (name == ShareDataProxy::CONST_GET_ROLEINFO) {
-        v->resetAniAvatar();
-    } else if (name == P::PROTOCOL_UPDATECLIMBINFO) {
-        auto msg = messageOf<ReturnCurClimbLevelStateSrvPtl>(n);
+    });
+    on(ShareDataProxy::CONST_GET_ROLEINFO, [this] { screen()->resetAniAvatar(); });
+    on<std::shared_ptr<ReturnCurClimbLevelStateSrvPtl>>(P::PROTOCOL_UPDATECLIMBINFO, [this](const auto& msg) {
         if (!msg) return;
+        auto v = screen();
         curlevel_ = msg->curlevel;
         maxlevel_ = msg->maxlevel;
         toplevel_ = msg->toplevel;
@@ -323,38 +299,42 @@ void LostTowerMediator::handleNotification(platform::Notification& n) {
             v->initDirection(curlevel_);
         }
         utils::LoadingBar::hide();
-    } else if (name == P::PROTOCOL_SWITCHUISTATE) {
-        const auto* s = n.bodyAs<std::int32_t>();
-        if (!s) return;
-        state_ = *s;
+    });
+    on<std::int32_t>(P::PROTOCOL_SWITCHUISTATE, [this](std::int32_t s) {
+        state_ = s;
         if (state_ == 1) {
             if (auto p = proxy()) p->isStopAni = false;
             quickStart_ = true;
         }
-        v->switchTowerState(state_);
-    } else if (name == P::PROTOCOL_CLIMBTOWERRES) {
-        auto msg = messageOf<ReturnClimbNextTowerResultSrvPtl>(n);
+        screen()->switchTowerState(state_);
+    });
+    on<std::shared_ptr<ReturnClimbNextTowerResultSrvPtl>>(P::PROTOCOL_CLIMBTOWERRES, [this](const auto& msg) {
         if (!msg) return;
+        auto v = screen();
         if (state_ == 1)
             v->updateReport(*msg);
         else if (state_ == 2 && v->autoView())
             v->autoView()->updateAutoReport(msg->nowlevel, msg->wintype, msg->prize);
-    } else if (name == P::PROTOCOL_STOPQUICKTOWER) {
+    });
+    on(P::PROTOCOL_STOPQUICKTOWER, [this] {
         utils::LoadingBar::show();
         waitQuick(false);
         if (quickStart_) {
-            v->playQuickReport();
+            screen()->playQuickReport();
             quickStart_ = false;
             Module::SendNotification(P::EVENT_WAITQUICK_DATA, false);
         }
         utils::LoadingBar::hide();
-    } else if (name == P::EVENT_SHOWAUTOVIEW) {
+    });
+    on(P::EVENT_SHOWAUTOVIEW, [this] {
+        auto v = screen();
         v->switchTowerState(2);
         if (v->autoView()) v->autoView()->showPanel(curlevel_, maxlevel_);
         utils::LoadingBar::hide();
-    } else if (name == P::PROTOCOL_UPDATEAUTOINFO) {
-        auto msg = messageOf<ReturnAutoClimbTowerStateSrvPtl>(n);
+    });
+    on<std::shared_ptr<ReturnAutoClimbTowerStateSrvPtl>>(P::PROTOCOL_UPDATEAUTOINFO, [this](const auto& msg) {
         if (!msg) return;
+        auto v = screen();
         if (v->autoView()) v->autoView()->updateData(*msg);
         if (msg->lefttime > 0)
             v->playAni();
@@ -362,47 +342,54 @@ void LostTowerMediator::handleNotification(platform::Notification& n) {
             v->initDirection(msg->curlayer);
         v->playFightEft(false);
         utils::LoadingBar::hide();
-    } else if (name == P::PROTOCOL_STOPAUTOCLIMBTOWER) {
-        if (v->autoView()) v->autoView()->stopAuto();
+    });
+    on(P::PROTOCOL_STOPAUTOCLIMBTOWER, [this] {
+        if (auto v = screen(); v->autoView()) v->autoView()->stopAuto();
         utils::LoadingBar::hide();
-    } else if (name == P::EVENT_RETURNTOWER) {
+    });
+    on(P::EVENT_RETURNTOWER, [this] {
+        auto v = screen();
         v->switchTowerState(0);
         v->updateTowerInfoButton(curlevel_, maxlevel_);
         state_ = 0;
         if (auto p = proxy()) p->isStopAni = false;
         utils::LoadingBar::hide();
-    } else if (name == P::EVENT_SHOWTOWERANI) {
-        v->showAni();
+    });
+    on(P::EVENT_SHOWTOWERANI, [this] {
+        screen()->showAni();
         init_ = true;
-    } else if (name == P::EVENT_PLAYTOWERANI) {
+    });
+    on(P::EVENT_PLAYTOWERANI, [this] {
         if (curlevel_ == toplevel_) {
             GameLogic::mathext::openWarning(WARNING_TOP);
             return;
         }
+        auto v = screen();
         v->setMouseChildren(false);
         v->playAni();
-    } else if (name == ClimbTowerAni::EVENT_TOWERANI_STOP) {
+    });
+    on(ClimbTowerAni::EVENT_TOWERANI_STOP, [this] {
         if (state_ == 0) {
             Module::SendNotification(
                 Module::ReqEnterWar,
                 com::makeRecord({{"type", BATTLE_IN_TOWER}, {"params", std::vector<std::any>{curlevel_, toplevel_}}}));
         } else if (state_ == 1) {
-            v->playQuickReport();
+            screen()->playQuickReport();
         } else if (state_ == 2) {
-            v->playFightEft(true);
+            screen()->playFightEft(true);
         }
-    } else if (name == P::EVENT_PLAYAUTOTOWERANI) {
+    });
+    // Sent with the fight's outcome, or alone to give the buttons back.
+    on(P::EVENT_PLAYAUTOTOWERANI, [this](platform::Notification& n) {
         const auto* win = n.bodyAs<std::int32_t>();
         if (win && *win == 0)
-            v->playAni();
+            screen()->playAni();
         else
-            v->setEnable(true);
-    } else if (name == P::EVENT_WAITQUICK_DATA) {
-        const auto* on = n.bodyAs<bool>();
-        if (on) waitQuick(*on);
-    } else if (name == P::PROTOCOL_RANKINFO) {
-        utils::LoadingBar::hide();
-    } else if (name == ShareDataProxy::MAINUI_CLICK) {
+            screen()->setEnable(true);
+    });
+    on<bool>(P::EVENT_WAITQUICK_DATA, [this](bool wait) { waitQuick(wait); });
+    on(P::PROTOCOL_RANKINFO, [] { utils::LoadingBar::hide(); });
+    on(ShareDataProxy::MAINUI_CLICK, [](platform::Notification& n) {
         if (n.type() == "iconMc") {
             Module::OpenOrClose(utils::ModuleDefined::RoleBagModule);
         } else if (n.type() == "phBtn") {
@@ -413,9 +400,10 @@ void LostTowerMediator::handleNotification(platform::Notification& n) {
             Module::OpenOrClose(utils::ModuleDefined::PartnerDetailModule,
                                 com::makeRecord({{"fighter", p ? p->reelFighter : nullptr}, {"pageType", 1}}));
         }
-    } else if (name == utils::ModuleDefined::NativeLaunchGame) {
+    });
+    on(utils::ModuleDefined::NativeLaunchGame, [this] {
         if (auto* s = sound()) s->playBackgroundMusic(NAME);
-    }
+    });
 }
 
 }  // namespace lostTower

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "client/basic/BasicMediator.h"
+#include "client/basic/TypedMediator.h"
 
 namespace client {
 class RoleBarPort;
@@ -24,7 +24,7 @@ class DuihuanShop;
 class LostTowerProxy;
 class LostTowerView;
 
-class LostTowerMediator : public basic::BasicMediator {
+class LostTowerMediator : public basic::TypedMediator {
 public:
     static constexpr std::string_view NAME = "LostTowerMediator";
     static constexpr std::string_view MallInfoResp = "MallInfoResp";
@@ -38,7 +38,6 @@ public:
     void onRegister() override;
     void onRemove() override;
     void openMediator(com::RecordPtr body = nullptr) override;
-    std::vector<std::string> listNotificationInterests() const override;
     void handleNotification(platform::Notification& n) override;
 
     std::shared_ptr<LostTowerView> screen() const;
@@ -50,6 +49,7 @@ public:
     DuihuanShop* shop() const { return shop_.get(); }
 
 private:
+    void addHandlers();
     void waitQuick(bool on);
     // The exchange button: the shop made once, shown, its catalogue asked for.
     void openShop();

@@ -35,16 +35,14 @@ void askContent() {
 }  // namespace
 
 LotteryActivityMediator::LotteryActivityMediator(com::RecordPtr body)
-    : basic::BasicMediator(std::string(NAME), std::move(body)) {}
+    : basic::TypedMediator(std::string(NAME), std::move(body)) {
+    addHandlers();
+}
 
 LotteryActivityMediator::~LotteryActivityMediator() { listen(false); }
 
 std::shared_ptr<LotteryActivityView> LotteryActivityMediator::screen() const {
     return std::dynamic_pointer_cast<LotteryActivityView>(view);
-}
-
-std::vector<std::string> LotteryActivityMediator::listNotificationInterests() const {
-    return {std::string(LotteryActivityProxy::GET_LUCKYTABLE_RESULT), std::string(D::MessageBoxWarnOpen)};
 }
 
 void LotteryActivityMediator::listen(bool on) {
@@ -88,16 +86,19 @@ void LotteryActivityMediator::onRecord(opActivity::ReturnOpActivityInfoSrvPtl& m
     utils::LoadingBar::hide();
 }
 
-void LotteryActivityMediator::handleNotification(platform::Notification& n) {
-    const auto* body = n.bodyAs<com::RecordPtr>();
-    if (n.name() == D::MessageBoxWarnOpen) {
-        // A warning while a draw waits for its result is the server's refusal of the draw.
-        if (auto v = screen()) v->drawRefused(body && *body ? (*body)->value<int>("id", 0) : 0);
-        return;
-    }
-    if (n.name() != LotteryActivityProxy::GET_LUCKYTABLE_RESULT) return;
-    const int prize = body && *body ? (*body)->value<int>("resultId", 0) : 0;
-    if (auto v = screen()) v->getLuckyResult(prize);
+void LotteryActivityMediator::addHandlers() {
+    // A record with a value, or nothing: a missing value reads as 0.
+    auto valueOf = [](platform::Notification& n, std::string_view key) {
+        const auto* body = n.bodyAs<com::RecordPtr>();
+        return body && *body ? (*body)->value<int>(key, 0) : 0;
+    };
+    // A warning while a draw waits for its result is the server's refusal of the draw.
+    on(D::MessageBoxWarnOpen, [this, valueOf](platform::Notification& n) {
+        if (auto v = screen()) v->drawRefused(valueOf(n, "id"));
+    });
+    on(LotteryActivityProxy::GET_LUCKYTABLE_RESULT, [this, valueOf](platform::Notification& n) {
+        if (auto v = screen()) v->getLuckyResult(valueOf(n, "resultId"));
+    });
 }
 
 void LotteryActivityMediator::closeMediator() {

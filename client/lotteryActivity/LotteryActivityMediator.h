@@ -6,7 +6,7 @@
 // proxy stay when it closes.
 #include <string_view>
 
-#include "client/basic/BasicMediator.h"
+#include "client/basic/TypedMediator.h"
 
 namespace opActivity {
 struct ReturnOpActivityInfoSrvPtl;
@@ -16,7 +16,7 @@ namespace lotteryActivity {
 
 class LotteryActivityView;
 
-class LotteryActivityMediator : public basic::BasicMediator {
+class LotteryActivityMediator : public basic::TypedMediator {
 public:
     static constexpr std::string_view NAME = "LotteryActivityMediator";
     explicit LotteryActivityMediator(com::RecordPtr body);
@@ -24,11 +24,10 @@ public:
     void onRegister() override;
     void onRemove() override;
     void closeMediator() override;
-    std::vector<std::string> listNotificationInterests() const override;
-    void handleNotification(platform::Notification& n) override;
     std::shared_ptr<LotteryActivityView> screen() const;
 
 private:
+    void addHandlers();
     void onRecord(opActivity::ReturnOpActivityInfoSrvPtl& msg);
     void listen(bool on);
     bool listening_ = false;

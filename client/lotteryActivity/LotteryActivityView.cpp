@@ -205,15 +205,7 @@ void LotteryActivityView::beginStep() {
     stepStart_ = run().loop().getTimer();
 }
 
-void LotteryActivityView::listenFrames(bool on) {
-    if (on == (frameId_ != 0)) return;
-    if (on) {
-        frameId_ = addEventListener(platform::Event::ENTER_FRAME, [this](platform::Event&) { onFrame(); });
-    } else {
-        removeEventListener(frameId_);
-        frameId_ = 0;
-    }
-}
+void LotteryActivityView::listenFrames(bool on) { frames_.set(on); }
 
 void LotteryActivityView::onFrame() {
     if (!run_.running()) {

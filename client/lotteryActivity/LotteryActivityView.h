@@ -17,6 +17,8 @@
 #include "client/basic/BasicView.h"
 #include "client/lotteryActivity/view/MarkerRun.h"
 #include "platform/core/LifeGuard.h"
+#include "platform/events/Event.h"
+#include "platform/events/SwitchedListener.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/loop/RunField.h"
 
@@ -100,7 +102,7 @@ private:
     double stepStart_ = 0;
     platform::TimerId waitTimer_ = 0;
     platform::EventLoop* waitLoop_ = nullptr;
-    platform::ListenerId frameId_ = 0;
+    platform::SwitchedListener frames_{*this, platform::Event::ENTER_FRAME, [this](platform::Event&) { onFrame(); }};
     platform::LifeGuard alive_;
     bool released_ = false;
 };

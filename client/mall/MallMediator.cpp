@@ -6,6 +6,7 @@
 #include "client/GameLogic/net/SocketConnection.h"
 #include "client/GameLogic/protocols/shop/ShopRequests.h"
 #include "client/GameLogic/ui/scene/SceneManager.h"
+#include "client/GameLogic/ui/shop/GoodsCell.h"
 #include "client/GameLogic/ui/type/SceneType.h"
 #include "client/NetManager/NetManagerMediator.h"
 #include "client/basic/Module.h"
@@ -37,23 +38,6 @@ template <class T>
 std::shared_ptr<T> protocolOf(platform::Notification& n) {
     auto* message = n.bodyAs<std::shared_ptr<GameLogic::ClientProtocol>>();
     return message ? std::dynamic_pointer_cast<T>(*message) : nullptr;
-}
-
-// The pay event of a package for the store (the bridge reads its type and product).
-void payEvent(const GameLogic::GoodsVO& goods, const std::string& orderNo, const std::string& productId) {
-    auto player = utils::CommonUtils::GetPlayer();
-    const std::string server = client::Const::serverNameIdx;
-    client::ExtensionManager::instance().notify(
-        client::ExtensionManager::PAY,
-        com::makeRecord({{"orderNumber", orderNo},
-                         {"serverId", server},
-                         {"name", goods.Name()},
-                         {"productDesc", goods.productTips},
-                         {"value", goods.price},
-                         {"roleId", std::string(client::Const::platformUserId)},
-                         {"id", server + "|" + std::to_string(goods.ItemID()) + "|" + orderNo},
-                         {"productId", productId},
-                         {"roleName", player && player->baseInfo ? player->baseInfo->name : std::string()}}));
 }
 
 int pageOf(const com::RecordPtr& body) {
@@ -129,7 +113,9 @@ void MallMediator::onRegister() {
         }
         purchases->buildOrder(productId, std::move(onOrder));
     };
-    actions.pay = payEvent;
+    actions.pay = [](const GameLogic::GoodsVO& goods, const std::string& orderNo, const std::string&) {
+        GameLogic::payEvent(goods, orderNo);
+    };
     actions.details = [](const std::shared_ptr<GameLogic::GoodsVO>& goods) {
         Module::SendNotification("TipProxy_TIP_PROPS_DETAIL",
                                  com::makeRecord({{"item", goods->sellItem}, {"fromType", 11}}));

@@ -86,106 +86,121 @@ void closeFuben(GotoModules& m) {
     m.defaultScene();
 }
 
+namespace {
+
+// What a go-to leaves before it opens its screen.
+enum class Leave { Nothing, Campaign, TownAndCampaign };
+
+// One row of the go-to table: the screen a type opens, what it leaves first
+// and the open record it makes (none without `body`); a row with `go` does
+// its own steps instead.
+struct Destination {
+    int type;
+    Leave leave;
+    std::string_view module;
+    com::RecordPtr (*body)(int type, int value1, GotoModules& m);
+    void (*go)(int value1, int value2, GotoModules& m);
+};
+
+com::RecordPtr page(int p) { return com::makeRecord({{"page", p}}); }
+
+const Destination DESTINATIONS[] = {
+    {1,
+     Leave::Nothing,
+     {},
+     nullptr,
+     [](int value1, int, GotoModules& m) {
+         if (!m.isOpen(D::NormalRaidModule)) m.close(D::MainUIModule);
+         campaign(m, value1, 0);
+     }},
+    {2, Leave::Nothing, D::RoleBagModule, nullptr, nullptr},
+    {3,
+     Leave::Nothing,
+     {},
+     nullptr,
+     [](int, int, GotoModules& m) {
+         if (m.isOpen(D::MainUIModule)) {
+             m.open(D::ArenaModule);
+         } else {
+             if (m.hasMediator(D::NormalRaidModule)) m.close(D::NormalRaidModule);
+             m.open(D::MainUIModule, com::makeRecord({{"open", std::string(D::ArenaModule)}}));
+         }
+     }},
+    {4, Leave::Campaign, D::HireModule, nullptr, nullptr},
+    {5, Leave::Campaign, D::SmithyModule,
+     [](int, int value1, GotoModules&) {
+         return com::makeRecord({{"item", std::shared_ptr<GameLogic::Item>()}, {"type", value1 - 1}});
+     },
+     nullptr},
+    {7,
+     Leave::Nothing,
+     {},
+     nullptr,
+     [](int value1, int value2, GotoModules& m) {
+         m.close(D::MainUIModule);
+         campaign(m, value1, value2, true);
+     }},
+    {8, Leave::Campaign, D::MallModule, nullptr, nullptr},
+    {9, Leave::Nothing, D::PartnerDetailModule,
+     [](int, int, GotoModules& m) {
+         return com::makeRecord({{"fighter", m.reelFighter()}, {"pageType", 1}});
+     },
+     nullptr},
+    {10, Leave::Campaign, D::CardExchangeModule, nullptr, nullptr},
+    {11,
+     Leave::Nothing,
+     {},
+     nullptr,
+     [](int, int, GotoModules& m) {
+         closeFuben(m);
+         m.open(D::ActivityModule);
+         m.open(D::TrainingRoomModule);
+     }},
+    {12, Leave::Campaign, D::FriendModule, [](int, int, GotoModules&) { return page(1); }, nullptr},
+    {13, Leave::Campaign, D::HireModule, nullptr, nullptr},
+    {14, Leave::TownAndCampaign, D::AsgardModule, nullptr, nullptr},
+    {15, Leave::Campaign, D::RandomShopModule, nullptr, nullptr},
+    {16, Leave::TownAndCampaign, D::MineModule, nullptr, nullptr},
+    {17, Leave::TownAndCampaign, D::LostTowerModule, nullptr, nullptr},
+    // The pet room is the pet house. It opens over the town, as its building
+    // opens it, so that closing it lands in the town: from the campaign the
+    // town comes up first and opens the house on top.
+    {18,
+     Leave::Nothing,
+     {},
+     nullptr,
+     [](int, int, GotoModules& m) {
+         if (m.isOpen(D::MainUIModule)) {
+             m.open(D::PetModule);
+         } else {
+             closeFuben(m);
+             m.open(D::MainUIModule, com::makeRecord({{"open", std::string(D::PetModule)}}));
+         }
+     }},
+    {19, Leave::Nothing, {}, nullptr, [](int value1, int, GotoModules& m) { chapterOfStory(value1, m); }},
+    {20, Leave::Campaign, D::WorldBossModule, nullptr, nullptr},
+    {21, Leave::Nothing, D::ClawCardModule, nullptr, nullptr},
+    {22, Leave::Campaign, D::FortuneCatModule, nullptr, nullptr},
+    {23, Leave::Campaign, D::LaMianGuanModule, nullptr, nullptr},
+    {24, Leave::Campaign, D::FriendModule, [](int, int, GotoModules&) { return page(0); }, nullptr},
+    {25, Leave::Campaign, D::CardUpgradeModule, [](int type, int, GotoModules&) { return page(type - 25); }, nullptr},
+    {26, Leave::Campaign, D::CardUpgradeModule, [](int type, int, GotoModules&) { return page(type - 25); }, nullptr},
+};
+
+}  // namespace
+
 void missionGoto(int type, int value1, int value2, GotoModules& m) {
-    switch (type) {
-    case 1:
-        if (!m.isOpen(D::NormalRaidModule)) m.close(D::MainUIModule);
-        campaign(m, value1, 0);
-        break;
-    case 2: m.open(D::RoleBagModule); break;
-    case 3:
-        if (m.isOpen(D::MainUIModule)) {
-            m.open(D::ArenaModule);
-        } else {
-            if (m.hasMediator(D::NormalRaidModule)) m.close(D::NormalRaidModule);
-            m.open(D::MainUIModule, com::makeRecord({{"open", std::string(D::ArenaModule)}}));
+    // 6 and any type without a row: nothing.
+    for (const Destination& d : DESTINATIONS) {
+        if (d.type != type) continue;
+        if (d.go) {
+            d.go(value1, value2, m);
+            return;
         }
-        break;
-    case 4:
-    case 13:
-        closeFuben(m);
-        m.open(D::HireModule);
-        break;
-    case 5:
-        closeFuben(m);
-        m.open(D::SmithyModule, com::makeRecord({{"item", std::shared_ptr<GameLogic::Item>()}, {"type", value1 - 1}}));
-        break;
-    case 7:
-        m.close(D::MainUIModule);
-        campaign(m, value1, value2, true);
-        break;
-    case 8:
-        closeFuben(m);
-        m.open(D::MallModule);
-        break;
-    case 9: m.open(D::PartnerDetailModule, com::makeRecord({{"fighter", m.reelFighter()}, {"pageType", 1}})); break;
-    case 10:
-        closeFuben(m);
-        m.open(D::CardExchangeModule);
-        break;
-    case 11:
-        closeFuben(m);
-        m.open(D::ActivityModule);
-        m.open(D::TrainingRoomModule);
-        break;
-    case 12:
-        closeFuben(m);
-        m.open(D::FriendModule, com::makeRecord({{"page", 1}}));
-        break;
-    case 14:
-        m.close(D::MainUIModule);
-        closeFuben(m);
-        m.open(D::AsgardModule);
-        break;
-    case 15:
-        closeFuben(m);
-        m.open(D::RandomShopModule);
-        break;
-    case 16:
-        m.close(D::MainUIModule);
-        closeFuben(m);
-        m.open(D::MineModule);
-        break;
-    case 17:
-        m.close(D::MainUIModule);
-        closeFuben(m);
-        m.open(D::LostTowerModule);
-        break;
-    case 18:
-        // The pet room is the pet house. It opens over the town, as its
-        // building opens it, so that closing it lands in the town: from the
-        // campaign the town comes up first and opens the house on top.
-        if (m.isOpen(D::MainUIModule)) {
-            m.open(D::PetModule);
-        } else {
-            closeFuben(m);
-            m.open(D::MainUIModule, com::makeRecord({{"open", std::string(D::PetModule)}}));
-        }
-        break;
-    case 19: chapterOfStory(value1, m); break;
-    case 20:
-        closeFuben(m);
-        m.open(D::WorldBossModule);
-        break;
-    case 21: m.open(D::ClawCardModule); break;
-    case 22:
-        closeFuben(m);
-        m.open(D::FortuneCatModule);
-        break;
-    case 23:
-        closeFuben(m);
-        m.open(D::LaMianGuanModule);
-        break;
-    case 24:
-        closeFuben(m);
-        m.open(D::FriendModule, com::makeRecord({{"page", 0}}));
-        break;
-    case 25:
-    case 26:
-        closeFuben(m);
-        m.open(D::CardUpgradeModule, com::makeRecord({{"page", type - 25}}));
-        break;
-    default: break;  // 6 and any other type: nothing
+        if (d.leave == Leave::TownAndCampaign) m.close(D::MainUIModule);
+        if (d.leave != Leave::Nothing) closeFuben(m);
+        m.open(d.module, d.body ? d.body(type, value1, m) : nullptr);
+        return;
     }
 }
 

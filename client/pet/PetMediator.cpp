@@ -40,7 +40,9 @@ GameLogic::ItemPtr itemOf(platform::Notification& n) {
 }  // namespace
 
 PetMediator::PetMediator(com::RecordPtr body, client::TutorialPort* tutorial)
-    : basic::BasicMediator(std::string(NAME), std::move(body)), tutorial_(tutorial) {}
+    : basic::TypedMediator(std::string(NAME), std::move(body)), tutorial_(tutorial) {
+    addHandlers();
+}
 
 PetMediator::~PetMediator() { releaseBatch(); }
 
@@ -96,41 +98,25 @@ void PetMediator::closeMediator() {
     basic::BasicMediator::closeMediator();
 }
 
-std::vector<std::string> PetMediator::listNotificationInterests() const {
-    return {std::string(PetProxy::ENSURE_THE_TARGET),
-            std::string(PetProxy::RECIVE_TIMES),
-            std::string(TEAM_INFO),
-            std::string(ShareDataProxy::ToCntBagItemIn_UPDATE),
-            std::string(ShareDataProxy::ITEM_PROPERTY_CHANGE),
-            std::string(PetProxy::CONTRACTCELL),
-            std::string(ShareDataProxy::RESOURCE_GOLD_CHANGE),
-            std::string(ShareDataProxy::RESOURCE_COIN_CHANGE),
-            std::string(ShareDataProxy::RESOURCE_PETCHAKELA_CHANGE),
-            std::string(PetProxy::OPEN_BATCHFEED),
-            std::string(PetProxy::DROP_ITEM),
-            std::string(PetProxy::FEED_UNDERSTOOD),
-            std::string(PetProxy::FEED_GOTOMALL),
-            std::string(PetProxy::PETCARD_ITEM_CHANG),
-            std::string(utils::ModuleDefined::MessageBoxWarnOpen)};
+void PetMediator::handleNotification(platform::Notification& n) {
+    // Every handler works on the screen: none runs while it is not there.
+    if (panel()) basic::TypedMediator::handleNotification(n);
 }
 
-void PetMediator::handleNotification(platform::Notification& n) {
-    auto v = panel();
-    if (!v) return;
-    const std::string& name = n.name();
-    auto trans = v->_transPanel;
-    auto upgrade = v->_upgradePanel;
-    auto feed = v->_feedPanel;
-    if (name == PetProxy::ENSURE_THE_TARGET) {
-        if (trans && trans->visible())
-            if (auto* species = n.bodyAs<std::shared_ptr<utils::Petvo>>()) trans->setTarget(*species);
-    } else if (name == PetProxy::RECIVE_TIMES) {
-        if (trans && trans->visible())
-            if (auto* times = n.bodyAs<int>()) trans->updateNeedCoinTf(*times);
+void PetMediator::addHandlers() {
+    on<std::shared_ptr<utils::Petvo>>(PetProxy::ENSURE_THE_TARGET,
+                                      [this](const std::shared_ptr<utils::Petvo>& species) {
+                                          if (auto trans = panel()->_transPanel; trans && trans->visible())
+                                              trans->setTarget(species);
+                                      });
+    on<int>(PetProxy::RECIVE_TIMES, [this](int times) {
+        if (auto trans = panel()->_transPanel; trans && trans->visible()) trans->updateNeedCoinTf(times);
         utils::LoadingBar::hide();
-    } else if (name == TEAM_INFO) {
+    });
+    on(TEAM_INFO, [this] {
+        auto v = panel();
         v->updatePetCar();
-        if (upgrade && upgrade->visible()) {
+        if (auto upgrade = v->_upgradePanel; upgrade && upgrade->visible()) {
             auto proxy = petProxy();
             if (proxy && proxy->curReelComposeIndex >= 0) {
                 const auto pets = proxy->reelPets();
@@ -140,7 +126,12 @@ void PetMediator::handleNotification(platform::Notification& n) {
             upgrade->bag().onUpdateBag();
         }
         utils::LoadingBar::hide();
-    } else if (name == ShareDataProxy::ToCntBagItemIn_UPDATE || name == ShareDataProxy::ITEM_PROPERTY_CHANGE) {
+    });
+    // A record with the item, or the item itself.
+    auto itemChanged = [this](platform::Notification& n) {
+        auto v = panel();
+        auto upgrade = v->_upgradePanel;
+        auto trans = v->_transPanel;
         v->updatePetCar();
         auto pet = std::dynamic_pointer_cast<GameLogic::PetItem>(itemOf(n));
         if (upgrade && upgrade->visible()) {
@@ -153,38 +144,39 @@ void PetMediator::handleNotification(platform::Notification& n) {
         if (pet && trans && trans->visible()) trans->update(pet);
         v->updateLockNum();
         utils::LoadingBar::hide();
-    } else if (name == PetProxy::CONTRACTCELL) {
-        auto* info = n.bodyAs<std::shared_ptr<ReciveContractInfo>>();
+    };
+    on(ShareDataProxy::ToCntBagItemIn_UPDATE, itemChanged);
+    on(ShareDataProxy::ITEM_PROPERTY_CHANGE, itemChanged);
+    on<std::shared_ptr<ReciveContractInfo>>(PetProxy::CONTRACTCELL, [this](const auto& info) {
         if (isHide) openMediator();
-        if (info && *info) v->updateContractCell(**info);
+        if (info) panel()->updateContractCell(*info);
         playCue("pet_feed_up_mp3");
         utils::LoadingBar::hide();
-    } else if (name == ShareDataProxy::RESOURCE_GOLD_CHANGE || name == ShareDataProxy::RESOURCE_COIN_CHANGE) {
-        v->updateCoinAndGold();
-    } else if (name == ShareDataProxy::RESOURCE_PETCHAKELA_CHANGE) {
-        v->updateLockNum();
-    } else if (name == PetProxy::OPEN_BATCHFEED) {
+    });
+    on(ShareDataProxy::RESOURCE_GOLD_CHANGE, [this] { panel()->updateCoinAndGold(); });
+    on(ShareDataProxy::RESOURCE_COIN_CHANGE, [this] { panel()->updateCoinAndGold(); });
+    on(ShareDataProxy::RESOURCE_PETCHAKELA_CHANGE, [this] { panel()->updateLockNum(); });
+    on(PetProxy::OPEN_BATCHFEED, [this] {
         if (!batch_) batch_ = PetBatchFeedPanel::create(*this);
         if (batch_ && layer) {
+            auto feed = panel()->_feedPanel;
             batch_->setParent(layer);
             batch_->setEmptyContractNumber(feed ? feed->getEmptyContractNum() : 0);
         }
-    } else if (name == PetProxy::DROP_ITEM) {
-        auto* body = n.bodyAs<com::RecordPtr>();
-        if (upgrade && body && *body) {
-            const auto& r = **body;
+    });
+    on<com::RecordPtr>(PetProxy::DROP_ITEM, [this](const com::RecordPtr& body) {
+        if (auto upgrade = panel()->_upgradePanel; upgrade && body) {
+            const auto& r = *body;
             upgrade->dropItem(
                 r.value<double>("x", 0), r.value<double>("y", 0),
                 std::dynamic_pointer_cast<GameLogic::PetItem>(r.value<GameLogic::ItemPtr>("item", nullptr)),
                 r.value<bool>("isDrag", true));
         }
-    } else if (name == PetProxy::FEED_UNDERSTOOD) {
-        auto* body = n.bodyAs<com::RecordPtr>();
-        auto pet =
-            body && *body
-                ? std::dynamic_pointer_cast<GameLogic::PetItem>((*body)->value<GameLogic::ItemPtr>("pet", nullptr))
-                : nullptr;
-        if (feed && pet) {
+    });
+    on<com::RecordPtr>(PetProxy::FEED_UNDERSTOOD, [this](const com::RecordPtr& body) {
+        auto pet = body ? std::dynamic_pointer_cast<GameLogic::PetItem>(body->value<GameLogic::ItemPtr>("pet", nullptr))
+                        : nullptr;
+        if (auto feed = panel()->_feedPanel; feed && pet) {
             bool emptyOpen = false;
             if (pet->pc && pet->pc->skillCell)
                 for (const auto& c : *pet->pc->skillCell) emptyOpen = emptyOpen || (c.open && c.skillid == 0);
@@ -196,17 +188,20 @@ void PetMediator::handleNotification(platform::Notification& n) {
             }
         }
         utils::LoadingBar::hide();
-    } else if (name == PetProxy::FEED_GOTOMALL) {
+    });
+    on(PetProxy::FEED_GOTOMALL, [this] {
         releaseBatch();
         Module::OpenModule(utils::ModuleDefined::MallModule);
-    } else if (name == utils::ModuleDefined::MessageBoxWarnOpen) {
-        // A warning (a refusal of the server or a check of the tab) ends an automatic transform run.
-        if (trans) trans->refused();
-    } else if (name == PetProxy::PETCARD_ITEM_CHANG) {
-        if (trans && trans->visible())
+    });
+    // A warning (a refusal of the server or a check of the tab) ends an automatic transform run.
+    on(utils::ModuleDefined::MessageBoxWarnOpen, [this] {
+        if (auto trans = panel()->_transPanel) trans->refused();
+    });
+    on(PetProxy::PETCARD_ITEM_CHANG, [this](platform::Notification& n) {
+        if (auto trans = panel()->_transPanel; trans && trans->visible())
             if (auto pet = std::dynamic_pointer_cast<GameLogic::PetItem>(itemOf(n))) trans->update(pet);
         utils::LoadingBar::hide();
-    }
+    });
 }
 
 }  // namespace pet

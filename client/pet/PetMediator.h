@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "client/basic/BasicMediator.h"
+#include "client/basic/TypedMediator.h"
 
 namespace client {
 class TutorialPort;
@@ -21,7 +21,7 @@ class PetView;
 class PetProxy;
 class PetBatchFeedPanel;
 
-class PetMediator : public basic::BasicMediator {
+class PetMediator : public basic::TypedMediator {
 public:
     static constexpr std::string_view NAME = "PetMediator";
     static constexpr int PetModuleID = 12;
@@ -32,7 +32,6 @@ public:
     void onRegister() override;
     void openMediator(com::RecordPtr body = nullptr) override;
     void closeMediator() override;
-    std::vector<std::string> listNotificationInterests() const override;
     void handleNotification(platform::Notification& n) override;
 
     std::shared_ptr<PetView> panel() const;
@@ -43,6 +42,7 @@ public:
     const std::shared_ptr<PetBatchFeedPanel>& batchFeed() const { return batch_; }
 
 private:
+    void addHandlers();
     void releaseBatch();
     client::TutorialPort* tutorial_;
     std::shared_ptr<PetBatchFeedPanel> batch_;

@@ -90,7 +90,9 @@ RoadActions gameActions() {
 }  // namespace
 
 SarvekRoadMediator::SarvekRoadMediator(com::RecordPtr body, client::TutorialPort* tutorial)
-    : basic::BasicMediator(std::string(NAME), body), tutorial_(tutorial) {}
+    : basic::TypedMediator(std::string(NAME), body), tutorial_(tutorial) {
+    addHandlers();
+}
 
 SarvekRoadMediator::~SarvekRoadMediator() = default;
 
@@ -180,55 +182,46 @@ void SarvekRoadMediator::onRemove() {
     basic::BasicMediator::onRemove();
 }
 
-std::vector<std::string> SarvekRoadMediator::listNotificationInterests() const {
-    return {std::string(P::CONST_SHOW_CHECKSTATION),
-            std::string(ShareDataProxy::PROTOCOL_SUPPLYDEPOT_RES),
-            std::string(P::PROTOCOL_EXPED_INFO),
-            std::string(P::CONST_SHOW_AWARDBOX),
-            std::string(P::PROTOCOL_UPDATE_EXPED),
-            std::string(P::PROTOCOL_SHOW_AWARD),
-            std::string(ShareDataProxy::PlayerPropertySrvPtl_UPDATE),
-            std::string(ShareDataProxy::PROTOCOL_BUYITEM_RES),
-            std::string(P::PROTOCOL_GetExpedAward),
-            std::string(P::PROTOCOL_EXPED_AWARD_REFUSED)};
-}
-
-void SarvekRoadMediator::handleNotification(platform::Notification& n) {
-    auto v = panel();
-    auto proxy = roadProxy();
-    const std::string& name = n.name();
-    if (name == P::CONST_SHOW_CHECKSTATION) {
-        if (const auto* at = n.bodyAs<std::pair<int, int>>()) showStation(at->first, at->second);
+void SarvekRoadMediator::addHandlers() {
+    on<std::pair<int, int>>(P::CONST_SHOW_CHECKSTATION, [this](const std::pair<int, int>& at) {
+        showStation(at.first, at.second);
         utils::LoadingBar::hide();
-    } else if (name == P::CONST_SHOW_AWARDBOX) {
-        if (const auto* index = n.bodyAs<int>()) tapBox(*index);
-    } else if (name == P::PROTOCOL_EXPED_INFO) {
+    });
+    on<int>(P::CONST_SHOW_AWARDBOX, [this](int index) { tapBox(index); });
+    on(P::PROTOCOL_EXPED_INFO, [this] {
+        auto v = panel();
+        auto proxy = roadProxy();
         if (v && proxy) {
             v->updateLevelInfo(proxy->guarders, proxy->currentID, proxy->canReceive);
             v->updateTimes(proxy->rebornTime, proxy->resetTime);
         }
         utils::LoadingBar::hide();
-    } else if (name == P::PROTOCOL_UPDATE_EXPED) {
+    });
+    on(P::PROTOCOL_UPDATE_EXPED, [this] {
         if (check_ && check_->showing()) check_->updateData(check_->type(), check_->index());
+        auto v = panel();
+        auto proxy = roadProxy();
         if (v && proxy) v->updateTimes(proxy->rebornTime, proxy->resetTime);
         // The own cards are what a revive waits for: its spinner goes with them.
         utils::LoadingBar::hide();
-    } else if (name == P::PROTOCOL_GetExpedAward) {
-        if (const auto* id = n.bodyAs<int>(); id && v) v->getAwardRes(*id);
+    });
+    on<int>(P::PROTOCOL_GetExpedAward, [this](int id) {
+        if (auto v = panel()) v->getAwardRes(id);
         utils::LoadingBar::hide();
-    } else if (name == P::PROTOCOL_EXPED_AWARD_REFUSED) {
-        utils::LoadingBar::hide();
-    } else if (name == P::PROTOCOL_SHOW_AWARD) {
-        if (const auto* station = n.bodyAs<ExpeditionGuarder>(); station && v) v->showGetAward(*station);
-    } else if (name == ShareDataProxy::PlayerPropertySrvPtl_UPDATE) {
-        if (v) v->updateBase();
-    } else if (name == ShareDataProxy::PROTOCOL_SUPPLYDEPOT_RES) {
-        onDepotList(n);
-    } else if (name == ShareDataProxy::PROTOCOL_BUYITEM_RES) {
+    });
+    on(P::PROTOCOL_EXPED_AWARD_REFUSED, [] { utils::LoadingBar::hide(); });
+    on<ExpeditionGuarder>(P::PROTOCOL_SHOW_AWARD, [this](const ExpeditionGuarder& station) {
+        if (auto v = panel()) v->showGetAward(station);
+    });
+    on(ShareDataProxy::PlayerPropertySrvPtl_UPDATE, [this] {
+        if (auto v = panel()) v->updateBase();
+    });
+    on(ShareDataProxy::PROTOCOL_SUPPLYDEPOT_RES, [this](platform::Notification& n) { onDepotList(n); });
+    on(ShareDataProxy::PROTOCOL_BUYITEM_RES, [this](platform::Notification& n) {
         auto msg = bodyOf<shareDataModule::ReturnBuyRandomShopResSrvPtl>(n);
         if (msg && msg->type == SHOP_TYPE && depot_) depot_->soldOutItem(msg->pos);
         utils::LoadingBar::hide();
-    }
+    });
 }
 
 void SarvekRoadMediator::showStation(int type, int index) {

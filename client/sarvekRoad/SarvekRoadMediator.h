@@ -7,7 +7,7 @@
 // its state, listeners and countdown.
 #include <memory>
 
-#include "client/basic/BasicMediator.h"
+#include "client/basic/TypedMediator.h"
 #include "client/sarvekRoad/view/RoadActions.h"
 #include "platform/events/EventDispatcher.h"
 
@@ -22,7 +22,7 @@ class SarvekRoadProxy;
 class SarvekRoadView;
 class SupplyDepotPanel;
 
-class SarvekRoadMediator : public basic::BasicMediator {
+class SarvekRoadMediator : public basic::TypedMediator {
 public:
     static constexpr std::string_view NAME = "SarvekRoadMediator";
     static constexpr std::string_view SR_REFRESH_SHOP = "sr_refresh_shop";
@@ -33,8 +33,6 @@ public:
 
     void onRegister() override;
     void onRemove() override;
-    std::vector<std::string> listNotificationInterests() const override;
-    void handleNotification(platform::Notification& n) override;
 
     std::shared_ptr<SarvekRoadView> panel() const;
     CheckStationPanel* checkPanel() const { return check_.get(); }
@@ -43,6 +41,7 @@ public:
     RoadActions& actions() { return actions_; }
 
 private:
+    void addHandlers();
     void showStation(int type, int index);
     void tapBox(int index);
     void onDepotList(platform::Notification& n);

@@ -5,6 +5,7 @@
 #include "client/basic/Module.h"
 #include "client/com/load/LoadPicker.h"
 #include "client/shareDataModule/state/ArenaGuildTeamState.h"
+#include "client/shareDataModule/state/TeamJoinWait.h"
 #include "client/teamInvite/TeamInviteFeature.h"
 #include "client/teamInvite/TeamInviteProxy.h"
 #include "client/teamInvite/TeamInviteView.h"
@@ -22,13 +23,11 @@ using GameLogic::SocketConnection;
 using utils::Module;
 using P = TeamInviteProxy;
 
-TeamInviteMediator::TeamInviteMediator(com::RecordPtr body)
-    : basic::BasicMediator(std::string(NAME), std::move(body)) {}
-
-TeamInviteMediator::~TeamInviteMediator() {
-    alive_.revoke();
-    listen(false);
+TeamInviteMediator::TeamInviteMediator(com::RecordPtr body) : basic::TypedMediator(std::string(NAME), std::move(body)) {
+    addHandlers();
 }
+
+TeamInviteMediator::~TeamInviteMediator() { listen(false); }
 
 std::shared_ptr<TeamInviteView> TeamInviteMediator::screen() const {
     return std::dynamic_pointer_cast<TeamInviteView>(view);
@@ -48,6 +47,12 @@ void TeamInviteMediator::onRegister() {
     // The proxy stays when the inbox closes.
     isRemoveCommand = false;
     basic::BasicMediator::onRegister();
+    if (!joinWait_)
+        joinWait_ = std::make_unique<shareDataModule::TeamJoinWait>(
+            run().loop(), utils::LoadingBar::TIME_OUT,
+            "team invitations: no answer to the join came; the joins are enabled again", [this](bool pending) {
+                if (auto v = screen()) v->setJoinPending(pending);
+            });
     listen(true);
     auto art = picker ? picker->getSprite("teaminvite_ui") : nullptr;
     if (art) {
@@ -90,17 +95,7 @@ void TeamInviteMediator::onRemove() {
 }
 
 void TeamInviteMediator::setJoinPending(bool on) {
-    if (auto v = screen()) v->setJoinPending(on);
-    auto* loop = platform::EventLoop::currentOrNull();
-    if (joinWait_ != 0 && loop) loop->clearTimer(joinWait_);
-    joinWait_ = 0;
-    if (!on || !loop) return;
-    joinWait_ = loop->setTimeout(utils::LoadingBar::TIME_OUT, [this, alive = alive_.watch()] {
-        if (alive.expired()) return;
-        joinWait_ = 0;
-        platform::logInfo("team invitations: no answer to the join came; the joins are enabled again");
-        if (auto v = screen()) v->setJoinPending(false);
-    });
+    if (joinWait_) joinWait_->set(on);
 }
 
 void TeamInviteMediator::onJoinAnswer(shareDataModule::JoinDuplicateTeamAckSrvPtl& msg) {
@@ -109,35 +104,33 @@ void TeamInviteMediator::onJoinAnswer(shareDataModule::JoinDuplicateTeamAckSrvPt
     setJoinPending(false);
 }
 
-std::vector<std::string> TeamInviteMediator::listNotificationInterests() const {
-    return {std::string(shareDataModule::ArenaGuildTeamState::JOIN_TEAMRAID), std::string(P::INVITE_TEAM_SUCCESS),
-            std::string(P::UPDATE_REFUSE_INVITED), std::string(P::INVITED_JOIN_TEAMDUP)};
+void TeamInviteMediator::handleNotification(platform::Notification& n) {
+    // Every answer the inbox hears ends the spinner.
+    utils::LoadingBar::hide();
+    basic::TypedMediator::handleNotification(n);
 }
 
-void TeamInviteMediator::handleNotification(platform::Notification& n) {
-    utils::LoadingBar::hide();
-    const std::string& name = n.name();
-    auto v = screen();
-    if (name == P::INVITED_JOIN_TEAMDUP) {
-        const auto* list = n.bodyAs<std::shared_ptr<std::vector<InvitatedJoinTeamDuplicateInfo>>>();
-        if (v && list && *list) v->updateData(**list);
-    } else if (name == P::UPDATE_REFUSE_INVITED) {
-        const auto* r = n.bodyAs<com::RecordPtr>();
-        if (v && r && *r) v->delTeamTile((*r)->text("guid"));
-    } else if (name == P::INVITE_TEAM_SUCCESS) {
-        const auto* r = n.bodyAs<com::RecordPtr>();
-        if (!r || !*r) return;
-        _duplicate = (*r)->value<std::int32_t>("duplicate");
-        _section = (*r)->value<std::int32_t>("section");
+void TeamInviteMediator::addHandlers() {
+    on<std::shared_ptr<std::vector<InvitatedJoinTeamDuplicateInfo>>>(P::INVITED_JOIN_TEAMDUP, [this](const auto& list) {
+        if (auto v = screen(); v && list) v->updateData(*list);
+    });
+    on<com::RecordPtr>(P::UPDATE_REFUSE_INVITED, [this](const com::RecordPtr& r) {
+        if (auto v = screen(); v && r) v->delTeamTile(r->text("guid"));
+    });
+    on<com::RecordPtr>(P::INVITE_TEAM_SUCCESS, [this](const com::RecordPtr& r) {
+        if (!r) return;
+        _duplicate = r->value<std::int32_t>("duplicate");
+        _section = r->value<std::int32_t>("section");
         setJoinPending(true);
-    } else if (name == shareDataModule::ArenaGuildTeamState::JOIN_TEAMRAID) {
+    });
+    on(shareDataModule::ArenaGuildTeamState::JOIN_TEAMRAID, [this] {
         utils::LoadingBar::show();
         Module::OpenModule(utils::ModuleDefined::TeamRaidModule,
                            com::makeRecord({{"duplicate", _duplicate}, {"section", _section}, {"isJoin", 1}}));
         teamRaid::ReqChooseTeamDuplicateCntPtl choose(_duplicate);
         SocketConnection::sendBin(choose);
         Module::CloseModule(utils::ModuleDefined::TeamInviteModule);
-    }
+    });
 }
 
 }  // namespace teamInvite

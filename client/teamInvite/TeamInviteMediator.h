@@ -8,19 +8,18 @@
 #include <cstdint>
 #include <memory>
 
-#include "client/basic/BasicMediator.h"
-#include "platform/core/LifeGuard.h"
-#include "platform/loop/EventLoop.h"
+#include "client/basic/TypedMediator.h"
 
 namespace shareDataModule {
 struct JoinDuplicateTeamAckSrvPtl;
-}
+class TeamJoinWait;
+}  // namespace shareDataModule
 
 namespace teamInvite {
 
 class TeamInviteView;
 
-class TeamInviteMediator : public basic::BasicMediator {
+class TeamInviteMediator : public basic::TypedMediator {
 public:
     static constexpr std::string_view NAME = "TeamInviteMediator";
 
@@ -29,7 +28,6 @@ public:
 
     void onRegister() override;
     void onRemove() override;
-    std::vector<std::string> listNotificationInterests() const override;
     void handleNotification(platform::Notification& n) override;
 
     std::shared_ptr<TeamInviteView> screen() const;
@@ -38,12 +36,12 @@ public:
     void onJoinAnswer(shareDataModule::JoinDuplicateTeamAckSrvPtl& msg);
 
 private:
+    void addHandlers();
     void listen(bool on);
     void setJoinPending(bool on);
 
     std::int32_t _duplicate = 0, _section = 0;
-    platform::TimerId joinWait_ = 0;
-    platform::LifeGuard alive_;
+    std::unique_ptr<shareDataModule::TeamJoinWait> joinWait_;
     bool listening_ = false;
 };
 

@@ -8,7 +8,7 @@ namespace teamRaid {
 
 std::shared_ptr<basic::BasicProxy> TeamRaidCommand::createProxy() {
     if (utils::Module::HasProxy(TeamRaidProxy::NAME)) return nullptr;
-    return std::make_shared<TeamRaidProxy>();
+    return std::make_shared<TeamRaidProxy>(run_);
 }
 
 std::shared_ptr<basic::BasicMediator> TeamRaidCommand::createMediator(com::RecordPtr body) {

@@ -10,6 +10,7 @@
 #include "client/shareDataModule/state/ArenaGuildTeamState.h"
 #include "client/shareDataModule/state/ShopState.h"
 #include "client/shareDataModule/state/SocialState.h"
+#include "client/shareDataModule/state/TeamJoinWait.h"
 #include "client/teamRaid/TeamRaidFeature.h"
 #include "client/teamRaid/TeamRaidProxy.h"
 #include "client/teamRaid/TeamRaidView.h"
@@ -44,20 +45,14 @@ void sendBin(R request) {
     SocketConnection::sendBin(request);
 }
 
-const com::Record* recordOf(platform::Notification& n) {
-    const auto* r = n.bodyAs<com::RecordPtr>();
-    return r && *r ? r->get() : nullptr;
-}
-
 }  // namespace
 
 TeamRaidMediator::TeamRaidMediator(com::RecordPtr body)
-    : basic::BasicMediator(std::string(NAME), body), openBody_(std::move(body)) {}
-
-TeamRaidMediator::~TeamRaidMediator() {
-    alive_.revoke();
-    listen(false);
+    : basic::TypedMediator(std::string(NAME), body), openBody_(std::move(body)) {
+    addHandlers();
 }
+
+TeamRaidMediator::~TeamRaidMediator() { listen(false); }
 
 void TeamRaidMediator::listen(bool on) {
     if (on == listening_) return;
@@ -70,17 +65,7 @@ void TeamRaidMediator::listen(bool on) {
 }
 
 void TeamRaidMediator::setJoinPending(bool on) {
-    if (roomList_) roomList_->setJoinPending(on);
-    auto* loop = platform::EventLoop::currentOrNull();
-    if (joinWait_ != 0 && loop) loop->clearTimer(joinWait_);
-    joinWait_ = 0;
-    if (!on || !loop) return;
-    joinWait_ = loop->setTimeout(utils::LoadingBar::TIME_OUT, [this, alive = alive_.watch()] {
-        if (alive.expired()) return;
-        joinWait_ = 0;
-        platform::logInfo("team dungeon: no answer to the join came; the rooms can be joined again");
-        if (roomList_) roomList_->setJoinPending(false);
-    });
+    if (joinWait_) joinWait_->set(on);
 }
 
 void TeamRaidMediator::onJoinAnswer(shareDataModule::JoinDuplicateTeamAckSrvPtl& msg) {
@@ -99,6 +84,12 @@ void TeamRaidMediator::onRegister() {
     // The proxy stays when the screen closes: it follows the leader into a fight.
     isRemoveCommand = false;
     basic::BasicMediator::onRegister();
+    if (!joinWait_)
+        joinWait_ = std::make_unique<shareDataModule::TeamJoinWait>(
+            run().loop(), utils::LoadingBar::TIME_OUT,
+            "team dungeon: no answer to the join came; the rooms can be joined again", [this](bool pending) {
+                if (roomList_) roomList_->setJoinPending(pending);
+            });
     // The screen is back (a refused start reopens it): a leader's start waits no longer.
     if (auto p = std::dynamic_pointer_cast<P>(Module::RetrieveProxy(P::NAME))) p->cancelStartWait();
     auto art = picker ? picker->getSprite("teamRaid_ui") : nullptr;
@@ -302,73 +293,72 @@ void TeamRaidMediator::onFriends(const com::Record& r) {
     if (room_) room_->remove();
 }
 
-std::vector<std::string> TeamRaidMediator::listNotificationInterests() const {
-    return {std::string(P::QUERY_SECTION),
-            std::string(P::CREAT_TEAMRAID),
-            std::string(P::JOIN_TEAMRAID),
-            std::string(P::UPDATE_TEAMDUP),
-            std::string(ShareDataProxy::EVENT_UPDATE_LIST),
-            std::string(P::OPEN_TEAMDUP),
-            std::string(P::OPEN_RAIDMAP),
-            std::string(P::RESET_TEAMDUP),
-            std::string(P::UPDATE_TEAMRAID_RESET),
-            std::string(P::CLOSE_TEAMRAID_UI),
-            std::string(ShareDataProxy::PROTOCOL_TEAMRAID_INVITE),
-            std::string(utils::ModuleDefined::PROTOCOL_CHECK_PERSON),
-            std::string(ShareDataProxy::PROTOCOL_TEAMRAIDSHOP_RES),
-            std::string(ShareDataProxy::PROTOCOL_BUYITEM_RES),
-            std::string(ShareDataProxy::RESOURCE_TEAMRAID_CHANGE)};
-}
-
-void TeamRaidMediator::handleNotification(platform::Notification& n) {
-    const std::string& name = n.name();
-    if (name == P::OPEN_TEAMDUP) {
-        if (const auto* r = recordOf(n)) onOpenReply(*r);
-        return;
-    }
-    if (name == ShareDataProxy::RESOURCE_TEAMRAID_CHANGE) {
+void TeamRaidMediator::addHandlers() {
+    using utils::LoadingBar;
+    // A record body: nothing is done with an empty one.
+    auto withRecord = [this](void (TeamRaidMediator::*fn)(const com::Record&)) {
+        return [this, fn](const com::RecordPtr& r) {
+            if (r) (this->*fn)(*r);
+            LoadingBar::hide();
+        };
+    };
+    on<com::RecordPtr>(P::OPEN_TEAMDUP, [this](const com::RecordPtr& r) {
+        if (r) onOpenReply(*r);
+    });
+    on(ShareDataProxy::RESOURCE_TEAMRAID_CHANGE, [this] {
         if (shop_) shop_->updateTDScore();
-        return;
-    }
-    if (name == P::OPEN_RAIDMAP) {
-        if (const auto* r = recordOf(n)) onMap(*r);
-    } else if (name == P::QUERY_SECTION) {
-        if (const auto* r = recordOf(n)) onRooms(*r);
-    } else if (name == P::CREAT_TEAMRAID) {
-        const auto* r = recordOf(n);
+    });
+    on<com::RecordPtr>(P::OPEN_RAIDMAP, withRecord(&TeamRaidMediator::onMap));
+    on<com::RecordPtr>(P::QUERY_SECTION, withRecord(&TeamRaidMediator::onRooms));
+    on<com::RecordPtr>(P::CREAT_TEAMRAID, [this](const com::RecordPtr& r) {
         const auto* leader = r ? r->get<TeamDuplicateTeamMemberInfo>("memberInfo") : nullptr;
         if (leader && ensureRoom()) {
             room_->updateData(*leader);
             showRoom();
         }
-    } else if (name == ShareDataProxy::EVENT_UPDATE_LIST) {
-        if (const auto* r = recordOf(n)) onFriends(*r);
-    } else if (name == P::JOIN_TEAMRAID) {
+        LoadingBar::hide();
+    });
+    on<com::RecordPtr>(ShareDataProxy::EVENT_UPDATE_LIST, withRecord(&TeamRaidMediator::onFriends));
+    on(P::JOIN_TEAMRAID, [this] {
         showRoom();
-    } else if (name == P::UPDATE_TEAMDUP) {
-        const auto* list = n.bodyAs<std::shared_ptr<std::vector<TeamDuplicateTeamMemberInfo>>>();
-        if (room_ && list && *list) room_->updateTiles(**list);
-    } else if (name == P::RESET_TEAMDUP) {
-        if (const auto* r = recordOf(n)) {
+        LoadingBar::hide();
+    });
+    on<std::shared_ptr<std::vector<TeamDuplicateTeamMemberInfo>>>(P::UPDATE_TEAMDUP, [this](const auto& list) {
+        if (room_ && list) room_->updateTiles(*list);
+        LoadingBar::hide();
+    });
+    on<com::RecordPtr>(P::RESET_TEAMDUP, [this](const com::RecordPtr& r) {
+        if (r) {
             if (auto v = screen()) v->updateRsetNum(r->value<std::int32_t>("count"));
             if (r->value<bool>("success") && map_ && map_->visible())
                 map_->resetDupSeaction(r->value<std::int32_t>("duplicate"), r->value<std::int32_t>("section"));
         }
-    } else if (name == P::UPDATE_TEAMRAID_RESET) {
-        if (const auto* r = recordOf(n))
-            if (auto v = screen()) v->updateRsetNum(r->value<std::int32_t>("reset"));
-    } else if (name == P::CLOSE_TEAMRAID_UI) {
-        if (const auto* what = n.bodyAs<std::string>()) onClose(*what);
-    } else if (name == ShareDataProxy::PROTOCOL_TEAMRAID_INVITE) {
+        LoadingBar::hide();
+    });
+    on<com::RecordPtr>(P::UPDATE_TEAMRAID_RESET, [this](const com::RecordPtr& r) {
+        if (auto v = screen(); v && r) v->updateRsetNum(r->value<std::int32_t>("reset"));
+        LoadingBar::hide();
+    });
+    on<std::string>(P::CLOSE_TEAMRAID_UI, [this](const std::string& what) {
+        onClose(what);
+        LoadingBar::hide();
+    });
+    on(ShareDataProxy::PROTOCOL_TEAMRAID_INVITE, [this] {
         updateInviteButton();
-    } else if (name == utils::ModuleDefined::PROTOCOL_CHECK_PERSON) {
+        LoadingBar::hide();
+    });
+    on(utils::ModuleDefined::PROTOCOL_CHECK_PERSON, [this](platform::Notification& n) {
         popupPersonInfoTips(n);
-    } else if (name == ShareDataProxy::PROTOCOL_TEAMRAIDSHOP_RES) {
+        LoadingBar::hide();
+    });
+    on(ShareDataProxy::PROTOCOL_TEAMRAIDSHOP_RES, [this](platform::Notification& n) {
         onShop(n);
-    } else if (name == ShareDataProxy::PROTOCOL_BUYITEM_RES) {
+        LoadingBar::hide();
+    });
+    on(ShareDataProxy::PROTOCOL_BUYITEM_RES, [this](platform::Notification& n) {
         onBought(n);
-    }
-    utils::LoadingBar::hide();
+        LoadingBar::hide();
+    });
 }
 
 void TeamRaidMediator::onOpenReply(const com::Record& r) {

@@ -10,9 +10,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "client/basic/BasicMediator.h"
-#include "platform/core/LifeGuard.h"
-#include "platform/loop/EventLoop.h"
+#include "client/basic/TypedMediator.h"
 
 namespace GameLogic {
 class FriendTipsPopupWindow;
@@ -20,8 +18,9 @@ class PopupView;
 }  // namespace GameLogic
 
 namespace shareDataModule {
+class TeamJoinWait;
 struct JoinDuplicateTeamAckSrvPtl;
-}
+}  // namespace shareDataModule
 
 namespace teamRaid {
 
@@ -33,7 +32,7 @@ class TeamShopPanel;
 class TeamRaidProxy;
 class TeamRaidView;
 
-class TeamRaidMediator : public basic::BasicMediator {
+class TeamRaidMediator : public basic::TypedMediator {
 public:
     static constexpr std::string_view NAME = "TeamRaidMediator";
     // The random shop of the team dungeon.
@@ -46,8 +45,6 @@ public:
 
     void onRegister() override;
     void onRemove() override;
-    std::vector<std::string> listNotificationInterests() const override;
-    void handleNotification(platform::Notification& n) override;
 
     std::shared_ptr<TeamRaidView> screen() const;
     std::shared_ptr<TeamRaidProxy> raidProxy() const;
@@ -63,6 +60,7 @@ public:
     void onJoinAnswer(shareDataModule::JoinDuplicateTeamAckSrvPtl& msg);
 
 private:
+    void addHandlers();
     void onOpenReply(const com::Record& body);
     void onMap(const com::Record& body);
     void onClose(const std::string& what);
@@ -98,9 +96,8 @@ private:
     std::int32_t dungeon_ = 0, section_ = 0;
     // The open body counts once: when the module opens anew.
     com::RecordPtr openBody_;
-    platform::TimerId joinWait_ = 0;
+    std::unique_ptr<shareDataModule::TeamJoinWait> joinWait_;
     bool listening_ = false;
-    platform::LifeGuard alive_;
 };
 
 }  // namespace teamRaid

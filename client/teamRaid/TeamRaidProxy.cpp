@@ -13,6 +13,7 @@
 #include "client/utils/loading/LoadingBar.h"
 #include "platform/core/Log.h"
 #include "platform/loop/Ports.h"
+#include "platform/loop/Services.h"
 #include "platform/mvc/Facade.h"
 
 namespace teamRaid {
@@ -49,21 +50,18 @@ void TeamRaidProxy::onRemove() {
 }
 
 void TeamRaidProxy::cancelStartWait() {
-    if (startWait_ != 0)
-        if (auto* loop = platform::EventLoop::currentOrNull()) loop->clearTimer(startWait_);
+    if (startWait_ != 0) run_.loop().clearTimer(startWait_);
     startWait_ = 0;
 }
 
 void TeamRaidProxy::armStartWait() {
     cancelStartWait();
-    auto* loop = platform::EventLoop::currentOrNull();
-    if (!loop) return;
-    startWait_ = loop->setTimeout(START_WAIT_MS, [this, alive = alive_.watch()] {
+    startWait_ = run_.loop().setTimeout(START_WAIT_MS, [this, alive = alive_.watch()] {
         if (alive.expired()) return;
         startWait_ = 0;
         if (Module::IsOpenModule(utils::ModuleDefined::TeamRaidModule)) return;
         platform::logInfo("team dungeon: the room's fight did not begin; the team dungeon opens again");
-        if (auto* flow = platform::findPort<client::BattleFlowPort>())
+        if (auto* flow = run_.ensure<platform::Ports>().find<client::BattleFlowPort>())
             flow->failedEnterBattle();
         else
             utils::LoadingBar::hide();

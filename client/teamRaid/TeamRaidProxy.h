@@ -37,7 +37,8 @@ public:
     // "You left the room."
     static constexpr int WARNING_LEFT_ROOM = 7508;
 
-    TeamRaidProxy() : basic::BasicProxy(std::string(NAME)) {}
+    // Its start wait runs on the run's loop and reports to the run's battle flow.
+    explicit TeamRaidProxy(platform::Services& run) : basic::BasicProxy(std::string(NAME)), run_(run) {}
     ~TeamRaidProxy() override;
     void onRegister() override;
     void onRemove() override;
@@ -66,6 +67,7 @@ public:
 
 private:
     void listen(bool on);
+    platform::Services& run_;
     bool listening_ = false;
     platform::TimerId startWait_ = 0;
     platform::LifeGuard alive_;

@@ -35,7 +35,9 @@ int WorldBossMediator::reviveCost(double t) {
     return seconds > 0 ? GOLD_PER_MINUTE * (minutes + 1) : GOLD_PER_MINUTE * minutes;
 }
 
-WorldBossMediator::WorldBossMediator(com::RecordPtr body) : basic::BasicMediator(std::string(NAME), std::move(body)) {}
+WorldBossMediator::WorldBossMediator(com::RecordPtr body) : basic::TypedMediator(std::string(NAME), std::move(body)) {
+    addHandlers();
+}
 
 WorldBossMediator::~WorldBossMediator() { listenTimer(false); }
 
@@ -114,38 +116,28 @@ void WorldBossMediator::onRemove() {
     basic::BasicMediator::onRemove();
 }
 
-std::vector<std::string> WorldBossMediator::listNotificationInterests() const {
-    return {std::string(P::PROTOCOL_WORLDBOSS_INFO), std::string(P::PROTOCOL_WORLDBOSS_HP),
-            std::string(P::PROTOCOL_DAMAGE_FLOAT),   std::string(P::EVENT_WORLDBOSS_FIGHT),
-            std::string(P::EVENT_WORLDBOSS_REVIVE),  std::string(P::EVENT_SHOW_AWARD),
-            std::string(P::EVENT_SHOW_RANK),         std::string(ShareDataProxy::MAINUI_CLICK)};
-}
-
-void WorldBossMediator::handleNotification(platform::Notification& n) {
-    const std::string& name = n.name();
-    auto v = screen();
-    if (name == P::PROTOCOL_WORLDBOSS_INFO) {
-        if (const auto* m = n.bodyAs<std::shared_ptr<ReturnWorldBossInfoSrvPtl>>(); m && *m) onInfo(**m);
-    } else if (name == P::PROTOCOL_WORLDBOSS_HP) {
-        if (const auto* m = n.bodyAs<std::shared_ptr<ReturnWorldBossHpSrvPtl>>(); m && *m && v) {
-            v->updateHp((*m)->bossArr);
-            v->updateRank((*m)->rankArr);
+void WorldBossMediator::addHandlers() {
+    on<std::shared_ptr<ReturnWorldBossInfoSrvPtl>>(P::PROTOCOL_WORLDBOSS_INFO, [this](const auto& m) {
+        if (m) onInfo(*m);
+    });
+    on<std::shared_ptr<ReturnWorldBossHpSrvPtl>>(P::PROTOCOL_WORLDBOSS_HP, [this](const auto& m) {
+        if (auto v = screen(); v && m) {
+            v->updateHp(m->bossArr);
+            v->updateRank(m->rankArr);
         }
         utils::LoadingBar::hide();
-    } else if (name == P::PROTOCOL_DAMAGE_FLOAT) {
-        const auto* m = n.bodyAs<std::shared_ptr<ReturnDamageFloatSrvPtl>>();
-        if (!m || !*m || !v) return;
+    });
+    on<std::shared_ptr<ReturnDamageFloatSrvPtl>>(P::PROTOCOL_DAMAGE_FLOAT, [this](const auto& m) {
+        auto v = screen();
+        if (!m || !v) return;
         const auto& at = BLOOD_AT[GameLogic::mathext::getRandom(0, 4) % BLOOD_AT.size()];
-        v->showBlood(BloodData{(*m)->damage, at[0], at[1]}, (*m)->name);
-    } else if (name == P::EVENT_WORLDBOSS_FIGHT) {
-        fight();
-    } else if (name == P::EVENT_WORLDBOSS_REVIVE) {
-        revive();
-    } else if (name == P::EVENT_SHOW_AWARD) {
-        showAward();
-    } else if (name == P::EVENT_SHOW_RANK) {
-        showRank();
-    } else if (name == ShareDataProxy::MAINUI_CLICK) {
+        v->showBlood(BloodData{m->damage, at[0], at[1]}, m->name);
+    });
+    on(P::EVENT_WORLDBOSS_FIGHT, [this] { fight(); });
+    on(P::EVENT_WORLDBOSS_REVIVE, [this] { revive(); });
+    on(P::EVENT_SHOW_AWARD, [this] { showAward(); });
+    on(P::EVENT_SHOW_RANK, [this] { showRank(); });
+    on(ShareDataProxy::MAINUI_CLICK, [](platform::Notification& n) {
         auto p = utils::CommonUtils::GetPlayer();
         if (n.type() == "iconMc") {
             Module::OpenModule(utils::ModuleDefined::RoleBagModule);
@@ -155,7 +147,7 @@ void WorldBossMediator::handleNotification(platform::Notification& n) {
             Module::OpenOrClose(utils::ModuleDefined::PartnerDetailModule,
                                 com::makeRecord({{"fighter", p ? p->reelFighter : nullptr}, {"pageType", 1}}));
         }
-    }
+    });
 }
 
 void WorldBossMediator::onInfo(const ReturnWorldBossInfoSrvPtl& msg) {

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "client/basic/BasicMediator.h"
+#include "client/basic/TypedMediator.h"
 #include "client/worldBoss/net/WorldBossMessages.h"
 
 namespace worldBoss {
@@ -22,7 +22,7 @@ class WorldBossProxy;
 class WorldBossRankView;
 class WorldBossView;
 
-class WorldBossMediator : public basic::BasicMediator {
+class WorldBossMediator : public basic::TypedMediator {
 public:
     static constexpr std::string_view NAME = "WorldBossMediator";
     static constexpr std::string_view WB_BEGIN_TIME = "wb_begin_time";
@@ -45,8 +45,6 @@ public:
     void onRegister() override;
     void onRemove() override;
     void closeMediator() override;
-    std::vector<std::string> listNotificationInterests() const override;
-    void handleNotification(platform::Notification& n) override;
 
     std::shared_ptr<WorldBossView> screen() const;
     WorldBossAwardView* awards() const { return award_.get(); }
@@ -57,6 +55,7 @@ public:
     double reviveSeconds() const;
 
 private:
+    void addHandlers();
     std::shared_ptr<WorldBossProxy> bossProxy() const;
     void onInfo(const ReturnWorldBossInfoSrvPtl& msg);
     void onStep();

@@ -278,15 +278,7 @@ void WorldBossView::showBlood(const BloodData& data, const std::string& name) {
         }));
 }
 
-void WorldBossView::listenFrames(bool on) {
-    if (on == (frameId_ != 0)) return;
-    if (on) {
-        frameId_ = addEventListener(platform::Event::ENTER_FRAME, [this](platform::Event&) { onFrame(); });
-    } else {
-        removeEventListener(frameId_);
-        frameId_ = 0;
-    }
-}
+void WorldBossView::listenFrames(bool on) { frames_.set(on); }
 
 void WorldBossView::onFrame() {
     if (!avatar_) {

@@ -21,6 +21,8 @@
 #include "client/basic/BasicView.h"
 #include "client/worldBoss/net/WorldBossMessages.h"
 #include "platform/core/LifeGuard.h"
+#include "platform/events/Event.h"
+#include "platform/events/SwitchedListener.h"
 #include "platform/loop/EventLoop.h"
 
 namespace platform {
@@ -79,7 +81,7 @@ public:
     const std::shared_ptr<zek::TouchButton>& fightBtn() const { return fight_; }
     const std::shared_ptr<zek::TouchButton>& reviveBtn() const { return revive_; }
     int bloodCount() const { return bloodCount_; }
-    bool shaking() const { return frameId_ != 0; }
+    bool shaking() const { return frames_.on(); }
     bool greyShown() const { return grey_ != nullptr; }
     const std::vector<std::unique_ptr<GameLogic::BillboardTile>>& rows() const { return rows_; }
 
@@ -103,7 +105,8 @@ private:
     int bloodCount_ = 0;
     int shakeCount_ = 0;
     double restX_ = 0;
-    platform::ListenerId frameId_ = 0;  // the shake, on the frames
+    // the shake, on the frames
+    platform::SwitchedListener frames_{*this, platform::Event::ENTER_FRAME, [this](platform::Event&) { onFrame(); }};
     platform::LifeGuard alive_;
     bool released_ = false;
 };

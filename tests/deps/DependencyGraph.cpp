@@ -7,6 +7,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "tests/support/BuildPaths.h"
+
 namespace deps {
 
 namespace {
@@ -156,6 +158,19 @@ IncludeReport checkIncludes(const Graph& graph, const SourceTree& tree) {
         }
     }
     return report;
+}
+
+const std::set<std::string>& clientFramework() {
+    static const std::set<std::string> folders = [] {
+        const std::string file = std::string(VELMORA_SOURCE_DIR) + "/client/framework-folders.txt";
+        std::ifstream in(file);
+        if (!in) throw std::runtime_error("cannot read the framework folders of " + file);
+        std::set<std::string> out;
+        for (std::string line; std::getline(in, line);)
+            if (!line.empty() && line[0] != '#') out.insert(line);
+        return out;
+    }();
+    return folders;
 }
 
 Graph readGraph(const std::string& file) {

@@ -17,15 +17,12 @@ struct Library {
 
 using Graph = std::map<std::string, Library>;
 
-// Whether a folder right below client/ is one of the framework's (the start-up,
-// the module framework, the shared layers, the run and the ports); every other
-// one is a feature module.
-inline bool isClientFramework(const std::string& folder) {
-    static const std::set<std::string> framework = {"basic",           "boot",  "com", "GameLogic",
-                                                    "NetManager",      "ports", "run", "runtime",
-                                                    "shareDataModule", "utils", "zek"};
-    return framework.contains(folder);
-}
+// The framework folders right below client/ (the start-up, the module
+// framework, the shared layers, the run and the ports), as the build reads them
+// from client/framework-folders.txt; every other folder is a feature module.
+// Throws std::runtime_error when the list cannot be read.
+const std::set<std::string>& clientFramework();
+inline bool isClientFramework(const std::string& folder) { return clientFramework().contains(folder); }
 
 // Reads the graph file; throws std::runtime_error when it cannot be read.
 Graph readGraph(const std::string& file);

@@ -1,9 +1,8 @@
 #include "client/asgard/protocol/AsgardProtocols.h"
 
-#include "client/GameLogic/Item/RecordCount.h"
+#include "client/GameLogic/Item/RecordList.h"
 #include "client/GameLogic/utils/CooldownTimer.h"
 #include "client/NetManager/ProtocolInspector.h"
-#include "platform/loop/EventLoop.h"
 #include "platform/loop/Services.h"
 
 namespace asgard {
@@ -16,27 +15,25 @@ struct AsgardTimerState {
     std::unique_ptr<GameLogic::CooldownTimer> timer;
 };
 
-template <class T>
-std::vector<T> readList(platform::ByteArray& b) {
-    const std::size_t n = GameLogic::readCount(b, T::MIN_BYTES, GameLogic::heldBytes<T>());
-    std::vector<T> out(n);
-    for (auto& e : out) e.parse(b);
-    return out;
-}
+using GameLogic::readList;
+
+// The registry makes a reply without a run: it is parsed in a turn of the run
+// that read it, which is the current one while that turn runs.
+GameLogic::CooldownTimer& parsingRunTimer() { return asgardTimer(platform::Services::current()); }
 
 std::int64_t ms(std::int32_t seconds) { return static_cast<std::int64_t>(seconds) * 1000; }
 
 void setHeadTimers(const CultivationHead& h) {
-    auto& t = asgardTimer();
+    auto& t = parsingRunTimer();
     t.setCD(std::string(AsgardReturnCultivationReportInfo::RUB_TIME_NAME), ms(h.nextcanrubtime));
     t.setCD(std::string(AsgardReturnCultivationReportInfo::BLESS_TIME_NAME), ms(h.bigblessexpiretime));
 }
 
 }  // namespace
 
-GameLogic::CooldownTimer& asgardTimer() {
-    auto& state = platform::Services::current().ensure<AsgardTimerState>();
-    if (!state.timer) state.timer = std::make_unique<GameLogic::CooldownTimer>(&platform::EventLoop::current());
+GameLogic::CooldownTimer& asgardTimer(platform::Services& run) {
+    auto& state = run.ensure<AsgardTimerState>();
+    if (!state.timer) state.timer = std::make_unique<GameLogic::CooldownTimer>(&run.loop());
     return *state.timer;
 }
 
@@ -69,7 +66,7 @@ void AsgardReturnCultivationReportInfo::getData() {
     reports = std::move(list);
     cd = left;
     setHeadTimers(head);
-    asgardTimer().setCD(std::string(CD_TIME_NAME), ms(cd));
+    parsingRunTimer().setCD(std::string(CD_TIME_NAME), ms(cd));
 }
 
 void AsgardUpdateCultivationInfo::getData() {
@@ -87,7 +84,7 @@ void AsgardUpdateCultivationInfo::getData() {
     report = std::move(own);
     cd = left;
     setHeadTimers(head);
-    asgardTimer().setCD(std::string(AsgardReturnCultivationReportInfo::CD_TIME_NAME), ms(cd));
+    parsingRunTimer().setCD(std::string(AsgardReturnCultivationReportInfo::CD_TIME_NAME), ms(cd));
 }
 
 void AsgardReturnCultivationInfo::getData() {
@@ -115,7 +112,7 @@ void AsgardReturnBigBlessWaiter::getData() {
     waiters = std::move(list);
     current = std::move(holder);
     expiretime = expire;
-    asgardTimer().setCD(std::string(TIMENAME), expiretime);
+    parsingRunTimer().setCD(std::string(TIMENAME), expiretime);
 }
 
 void registerAsgardProtocols() {

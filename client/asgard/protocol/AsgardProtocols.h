@@ -17,7 +17,7 @@
 // string bigblessname, secondname; int32 bigblessexpiretime (s), waitbigblesssum, waitbigblessnum.
 //
 // A reply parses in getData, from the first byte each time it is asked, and
-// then puts its countdowns on the cultivation's timer (asgardTimer()): the
+// then puts its countdowns on the cultivation's timer of the run that parses it: the
 // three of 5030 and 5040 in seconds x 1000, 5039's expiretime as received. A
 // short body or a count the body cannot hold throws platform::RangeError
 // before anything is kept or set, so a truncated reply is discarded whole.
@@ -33,12 +33,16 @@
 namespace GameLogic {
 class CooldownTimer;
 }
+namespace platform {
+class Services;
+}
 
 namespace asgard {
 
-// The cultivation's one countdown timer of the run (made on first use): the
-// running cultivation, the rub cooldown, the big bless and the waiters' time.
-GameLogic::CooldownTimer& asgardTimer();
+// The cultivation's one countdown timer of the run (made on first use, on the
+// run's own loop): the running cultivation, the rub cooldown, the big bless and
+// the waiters' time.
+GameLogic::CooldownTimer& asgardTimer(platform::Services& run);
 
 struct AsgardIds {
     static constexpr std::int32_t AsgardRequestCultivationReport = 5029;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "client/com/file/LoadURL.h"
+#include "platform/core/LifeGuard.h"
 #include "platform/loop/EventLoop.h"
 
 namespace com {
@@ -58,12 +59,10 @@ private:
 // A transfer that fails on a later turn.
 class FailedTransfer final : public LoadTransfer {
 public:
-    FailedTransfer(LoadTransferHandlers handlers, std::string report, bool refused)
-        : cancelled_(std::make_shared<bool>(false)) {
-        auto cancelled = cancelled_;
+    FailedTransfer(LoadTransferHandlers handlers, std::string report, bool refused) {
         platform::EventLoop::current().post(
-            [cancelled, handlers = std::move(handlers), report = std::move(report), refused] {
-                if (*cancelled) return;
+            [alive = alive_.watch(), handlers = std::move(handlers), report = std::move(report), refused] {
+                if (alive.expired()) return;
                 if (refused)
                     handlers.onRefused();
                 else
@@ -71,10 +70,10 @@ public:
             });
     }
     ~FailedTransfer() override { cancel(); }
-    void cancel() override { *cancelled_ = true; }
+    void cancel() override { alive_.revoke(); }
 
 private:
-    std::shared_ptr<bool> cancelled_;
+    platform::LifeGuard alive_;
 };
 
 bool isHttp(const std::string& path) { return path.starts_with("http://") || path.starts_with("https://"); }

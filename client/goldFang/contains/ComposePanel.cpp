@@ -62,8 +62,7 @@ void stopHidden(const std::shared_ptr<platform::MovieClip>& clip) {
 ComposePanel::ComposePanel(std::shared_ptr<platform::DisplayObjectContainer> art, GoldFangProxy& proxy)
     : proxy_(proxy),
       ui_(art ? std::move(art) : std::make_shared<platform::Sprite>()),
-      dragArea_(std::make_shared<platform::Sprite>()),
-      follow_(std::make_shared<platform::Sprite>()) {
+      dragArea_(std::make_shared<platform::Sprite>()) {
     auto& a = *ui_;
     equipLabel_ = std::make_unique<GameLogic::ItemLabel>(slotOf(a, "equip_slot"), 1);
     for (int i = 0; i < 2; ++i)
@@ -87,8 +86,6 @@ ComposePanel::ComposePanel(std::shared_ptr<platform::DisplayObjectContainer> art
     leftEff_ = a.getChild<platform::MovieClip>("leftEff");
     rightEff_ = a.getChild<platform::MovieClip>("rightEff");
     for (const auto& c : {completeEffect_, hechengEffect_, leftEff_, rightEff_}) GameLogic::prepareEffect(c);
-    follow_->setMouseEnabled(false);
-    follow_->setMouseChildren(false);
     if (composeBtn_)
         composeId_ =
             composeBtn_->addEventListener(platform::MouseEvent::CLICK, [this](platform::Event&) { onCompose(); });
@@ -201,51 +198,35 @@ void ComposePanel::pressMaterial(int index) {
     if (index < 0 || index > 1 || !previewLabels_[static_cast<std::size_t>(index)]->item()) return;
     auto* stage = ui_->stage();
     if (!stage) return;
-    stopFollowing();
     pressed_ = index;
-    stage_ = stage;
     const auto origin = previewLabels_[static_cast<std::size_t>(index)]->labelContainer()->localToGlobal({0, 0});
-    offsetX_ = stage->pointerX() - origin.x;
-    offsetY_ = stage->pointerY() - origin.y;
-    moveId_ = stage->addEventListener(platform::MouseEvent::MOUSE_MOVE, [this](platform::Event&) { onMove(); });
-    upId_ = stage->addEventListener(platform::MouseEvent::MOUSE_UP, [this](platform::Event&) { onUp(); });
-    stage->addChild(follow_);
-    follow_->setPosition(stage->pointerX() - offsetX_, stage->pointerY() - offsetY_);
+    drag_.start(
+        *stage, origin.x, origin.y, [this] { onMove(); }, [this] { onUp(); });
+    // The square is on the stage from the press, its icon from the first move.
+    drag_.move();
 }
 
 void ComposePanel::onMove() {
-    if (!stage_ || !follow_->parent()) return;
+    if (!drag_.stage()) return;
     if (equipLabel_->item() && previewLabels_[0]->item())
-        GameLogic::IconServices::icon(previewLabels_[0]->item()->Icon(), *follow_);
+        GameLogic::IconServices::icon(previewLabels_[0]->item()->Icon(), drag_.follower());
     showDragArea(true);
-    follow_->setPosition(stage_->pointerX() - offsetX_, stage_->pointerY() - offsetY_);
+    drag_.move();
 }
 
 void ComposePanel::stopFollowing() {
-    if (stage_) {
-        if (moveId_) stage_->removeEventListener(moveId_);
-        if (upId_) stage_->removeEventListener(upId_);
-    }
-    moveId_ = upId_ = 0;
-    stage_ = nullptr;
-    if (follow_ && follow_->parent()) {
-        GameLogic::IconServices::clear(*follow_);
-        follow_->parent()->removeChild(*follow_);
-    }
+    drag_.stop();
+    drag_.forget();
 }
 
 void ComposePanel::onUp() {
-    auto* stage = stage_;
+    auto* stage = drag_.stage();
     const double x = stage ? stage->pointerX() : 0, y = stage ? stage->pointerY() : 0;
     stopFollowing();
     pressed_ = -1;
     if (!stage) return;
-    auto inside = [stage, x, y](const std::shared_ptr<platform::DisplayObject>& o) {
-        if (!o || !o->visible() || !o->stage()) return false;
-        const auto r = o->getBounds(stage);
-        return x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height;
-    };
-    if (!inside(dragArea_) && !inside(equipLabel_->labelContainer())) {
+    if (!GameLogic::pointOn(dragArea_.get(), stage, x, y) &&
+        !GameLogic::pointOn(equipLabel_->labelContainer().get(), stage, x, y)) {
         equipLabel_->reset();
         utils::Module::SendNotification(GoldFangProxy::EVENT_DRAG_REMOVE, equipLabel_.get());
         reset();

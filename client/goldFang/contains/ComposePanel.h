@@ -13,6 +13,7 @@
 #include <string>
 
 #include "client/GameLogic/Item/Item.h"
+#include "client/GameLogic/utils/rolebag/IconDrag.h"
 #include "platform/events/EventDispatcher.h"
 
 namespace platform {
@@ -79,11 +80,10 @@ private:
     std::shared_ptr<platform::TextField> attrTf0_, attrTf1_, attrTf_, costTf_, nameTf_;
     std::shared_ptr<zek::TouchButton> composeBtn_, quickComposeBtn_;
     std::shared_ptr<platform::MovieClip> completeEffect_, hechengEffect_, leftEff_, rightEff_;
-    std::shared_ptr<platform::Sprite> dragArea_, follow_;
+    std::shared_ptr<platform::Sprite> dragArea_;
+    GameLogic::IconDrag drag_;
     std::array<platform::ListenerId, 2> pressIds_{};
-    platform::ListenerId composeId_ = 0, moveId_ = 0, upId_ = 0;
-    platform::Stage* stage_ = nullptr;
-    double offsetX_ = 0, offsetY_ = 0;
+    platform::ListenerId composeId_ = 0;
     int pressed_ = -1;
     bool destroyed_ = false;
 };

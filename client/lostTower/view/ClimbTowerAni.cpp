@@ -135,7 +135,7 @@ ClimbTowerAni::ClimbTowerAni(std::shared_ptr<platform::DisplayObjectContainer> m
         m->addChildAt(fightEff_, at);
     }
     queue_ = com::LoadPackage::create(std::string("Tower"), true, com::LoadCache::mainCache(), 1);
-    std::weak_ptr<bool> alive = alive_;
+    auto alive = alive_.watch();
     queue_->addEventListener(com::LoadEvent::SINGLE_COMPLETE, platform::ListenerKey(this, 0),
                              [this, alive](platform::Event& e) {
                                  if (alive.expired()) return;
@@ -271,7 +271,7 @@ void ClimbTowerAni::showStandAni() {
 void ClimbTowerAni::playRun() {
     replaceClip(actionClip(RUN, RUN_FPS));
     const bool toRight = !right_;
-    std::weak_ptr<bool> alive = alive_;
+    auto alive = alive_.watch();
     if (actionMc_) {
         platform::Tween::to(actionMc_, MOVE_SECONDS,
                             platform::TweenVars().x(toRight ? RIGHT_X : LEFT_X).onComplete([this, alive, toRight] {
@@ -405,8 +405,7 @@ void ClimbTowerAni::moveSet(Set& s, double y, bool animated, std::function<void(
 }
 
 void ClimbTowerAni::destroy() {
-    *alive_ = false;
-    alive_ = std::make_shared<bool>(false);
+    alive_.revoke();
     if (queue_) {
         queue_->removeEventListenersOf(this);
         queue_->releaseNotUnload();

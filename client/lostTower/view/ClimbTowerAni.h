@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/LifeGuard.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/events/EventDispatcher.h"
 
@@ -124,7 +125,7 @@ private:
     std::int32_t floorIndex_ = -1;
     std::optional<std::int32_t> pendingFloor_;
     std::shared_ptr<com::LoadPackage> queue_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    platform::LifeGuard alive_;
 };
 
 }  // namespace lostTower

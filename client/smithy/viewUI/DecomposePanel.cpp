@@ -27,8 +27,7 @@ using GameLogic::mathext;
 
 DecomposePanel::DecomposePanel(std::shared_ptr<platform::DisplayObjectContainer> art)
     : ui_(art ? std::move(art) : std::make_shared<platform::Sprite>()),
-      dragArea_(std::make_shared<platform::Sprite>()),
-      follow_(std::make_shared<platform::Sprite>()) {
+      dragArea_(std::make_shared<platform::Sprite>()) {
     auto& a = *ui_;
     for (int i = 0; i < CONST_DECOMPOSE_NUM; ++i) {
         auto slot = a.getChild<platform::DisplayObjectContainer>("slot_" + std::to_string(i));
@@ -61,8 +60,6 @@ DecomposePanel::DecomposePanel(std::shared_ptr<platform::DisplayObjectContainer>
         button_ = std::make_shared<zek::TouchButton>(skin);
         clickId_ = button_->addEventListener(platform::MouseEvent::CLICK, [this](platform::Event&) { onDecompose(); });
     }
-    follow_->setMouseEnabled(false);
-    follow_->setMouseChildren(false);
     if (grey_) grey_->setVisible(true);
     if (button_ && button_->skin) button_->skin->setVisible(false);
 }
@@ -164,56 +161,35 @@ void DecomposePanel::pressSlot(int index) {
     if (!l || !l->item()) return;
     auto* stage = ui_->stage();
     if (!stage) return;
-    stopFollowing();
     pressed_ = index;
-    moved_ = false;
-    stage_ = stage;
     const auto origin = l->labelContainer()->localToGlobal({0, 0});
-    offsetX_ = stage->pointerX() - origin.x;
-    offsetY_ = stage->pointerY() - origin.y;
-    moveId_ = stage->addEventListener(platform::MouseEvent::MOUSE_MOVE, [this](platform::Event&) { onMove(); });
-    upId_ = stage->addEventListener(platform::MouseEvent::MOUSE_UP, [this](platform::Event&) { onUp(); });
+    drag_.start(
+        *stage, origin.x, origin.y, [this] { onMove(); }, [this] { onUp(); });
 }
 
 void DecomposePanel::onMove() {
-    if (!stage_ || pressed_ < 0) return;
+    if (!drag_.stage() || pressed_ < 0) return;
     auto* l = labels_[static_cast<std::size_t>(pressed_)].get();
-    if (!moved_ && l && l->item()) {
-        moved_ = true;
-        stage_->addChild(follow_);
-        GameLogic::IconServices::icon(l->item()->Icon(), *follow_);
-    }
+    // The square comes onto the stage at the first move, with the item's icon.
+    if (drag_.move() && l && l->item()) GameLogic::IconServices::icon(l->item()->Icon(), drag_.follower());
     showDragArea(true);
-    follow_->setPosition(stage_->pointerX() - offsetX_, stage_->pointerY() - offsetY_);
 }
 
 void DecomposePanel::stopFollowing() {
-    if (stage_) {
-        if (moveId_) stage_->removeEventListener(moveId_);
-        if (upId_) stage_->removeEventListener(upId_);
-    }
-    moveId_ = upId_ = 0;
-    stage_ = nullptr;
-    if (follow_ && follow_->parent()) {
-        GameLogic::IconServices::clear(*follow_);
-        follow_->parent()->removeChild(*follow_);
-    }
+    drag_.stop();
+    drag_.forget();
 }
 
 void DecomposePanel::onUp() {
-    auto* stage = stage_;
+    auto* stage = drag_.stage();
     const double x = stage ? stage->pointerX() : 0, y = stage ? stage->pointerY() : 0;
     const int index = pressed_;
     stopFollowing();
     pressed_ = -1;
     if (!stage || index < 0) return;
     auto* l = labels_[static_cast<std::size_t>(index)].get();
-    auto inside = [stage, x, y](const std::shared_ptr<platform::DisplayObject>& o) {
-        if (!o || !o->visible() || !o->stage()) return false;
-        const auto r = o->getBounds(stage);
-        return x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height;
-    };
-    if (l && l->item() && !inside(dragArea_) && !inside(l->labelContainer())) {
+    if (l && l->item() && !GameLogic::pointOn(dragArea_.get(), stage, x, y) &&
+        !GameLogic::pointOn(l->labelContainer().get(), stage, x, y)) {
         utils::Module::SendNotification(SmithyProxy::EVENT_DRAG_REMOVE, l);
         l->reset();
         preview();

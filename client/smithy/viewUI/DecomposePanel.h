@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "client/GameLogic/Item/Item.h"
+#include "client/GameLogic/utils/rolebag/IconDrag.h"
 #include "platform/events/EventDispatcher.h"
 
 namespace platform {
@@ -85,12 +86,11 @@ private:
     std::shared_ptr<zek::TouchButton> button_;
     std::shared_ptr<platform::Bitmap> grey_;
     std::shared_ptr<platform::TextField> numTf_, costTf_, coinTf_;
-    std::shared_ptr<platform::Sprite> dragArea_, follow_;
-    platform::ListenerId clickId_ = 0, moveId_ = 0, upId_ = 0;
-    platform::Stage* stage_ = nullptr;
-    double offsetX_ = 0, offsetY_ = 0;
+    std::shared_ptr<platform::Sprite> dragArea_;
+    GameLogic::IconDrag drag_;
+    platform::ListenerId clickId_ = 0;
     int pressed_ = -1;
-    bool moved_ = false, destroyed_ = false;
+    bool destroyed_ = false;
 };
 
 }  // namespace smithy

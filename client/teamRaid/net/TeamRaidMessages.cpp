@@ -1,24 +1,11 @@
 #include "client/teamRaid/net/TeamRaidMessages.h"
 
-#include "client/GameLogic/Item/RecordCount.h"
+#include "client/GameLogic/Item/RecordList.h"
 #include "platform/bytes/ByteArray.h"
 
 namespace teamRaid {
 
-namespace {
-
-// A list of records: its count is checked against the bytes left and charged
-// to the message's memory budget before anything is allocated.
-template <class Record>
-std::vector<Record> readList(platform::ByteArray& b) {
-    const std::size_t n = GameLogic::readCount(b, Record::MIN_BYTES, GameLogic::heldBytes<Record>());
-    std::vector<Record> out;
-    out.reserve(n);
-    for (std::size_t i = 0; i < n; ++i) out.push_back(Record::read(b));
-    return out;
-}
-
-}  // namespace
+using GameLogic::readList;
 
 OpenTeamDuplicateAckSrvPtl::OpenTeamDuplicateAckSrvPtl(platform::ByteArray& b)
     : count(b.readInt()), money(b.readInt()), todayBuyCount(b.readInt()), infos(readList<TeamDuplicateInfo>(b)) {}

@@ -61,7 +61,7 @@ protected:
     platform::ManualClock clock;
     platform::EventLoop loop{clock};
     platform::EventLoop::Scope scope{loop};
-    GameLogic::CooldownTimer& timer() { return asgardTimer(); }
+    GameLogic::CooldownTimer& timer() { return asgardTimer(loop.services()); }
 };
 
 TEST_F(AsgardMessages, TheReportListsItsPlayersAndSetsItsCountdownsAtEachParse) {

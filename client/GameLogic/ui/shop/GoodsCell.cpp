@@ -1,5 +1,8 @@
 #include "client/GameLogic/ui/shop/GoodsCell.h"
 
+#include "client/Const.h"
+#include "client/ExtensionManager.h"
+#include "client/GameLogic/Player/Player.h"
 #include "client/GameLogic/utils/mathext.h"
 #include "client/utils/CommonUtils.h"
 #include "client/zek/components/TouchButton.h"
@@ -10,6 +13,22 @@
 #include "platform/text/TextField.h"
 
 namespace GameLogic {
+
+void payEvent(const GoodsVO& goods, const std::string& orderNo) {
+    auto player = utils::CommonUtils::GetPlayer();
+    const std::string server = client::Const::serverNameIdx;
+    client::ExtensionManager::instance().notify(
+        client::ExtensionManager::PAY,
+        com::makeRecord({{"orderNumber", orderNo},
+                         {"serverId", server},
+                         {"name", goods.Name()},
+                         {"productDesc", goods.productTips},
+                         {"value", goods.price},
+                         {"roleId", std::string(client::Const::platformUserId)},
+                         {"id", server + "|" + std::to_string(goods.ItemID()) + "|" + orderNo},
+                         {"productId", goods.productId},
+                         {"roleName", player && player->baseInfo ? player->baseInfo->name : std::string()}}));
+}
 
 GoodsCell::GoodsCell(std::shared_ptr<platform::DisplayObjectContainer> clip, bool detailWithoutGoods)
     : ui_(std::move(clip)) {

@@ -91,4 +91,9 @@ private:
     platform::ListenerId buyId_ = 0, iconId_ = 0;
 };
 
+// Tells the store of a goods bought for real money under an order (the
+// bridge's pay event: the order, the server, the goods, its product and the
+// role).
+void payEvent(const GoodsVO& goods, const std::string& orderNo);
+
 }  // namespace GameLogic

@@ -45,8 +45,7 @@ void ignorePointer(const std::shared_ptr<platform::DisplayObject>& o) {
 }  // namespace
 
 SettingGemTile::SettingGemTile(std::shared_ptr<platform::DisplayObjectContainer> clip)
-    : clip_(clip ? std::move(clip) : std::make_shared<platform::Sprite>()),
-      follow_(std::make_shared<platform::Sprite>()) {
+    : clip_(clip ? std::move(clip) : std::make_shared<platform::Sprite>()) {
     gemSlot_ = clip_->getChild<platform::DisplayObjectContainer>("gem_slot");
     if (!gemSlot_) {
         gemSlot_ = std::make_shared<platform::Sprite>();
@@ -68,8 +67,6 @@ SettingGemTile::SettingGemTile(std::shared_ptr<platform::DisplayObjectContainer>
         attrTf_->setVisible(false);
         attrTf_->setMouseEnabled(false);
     }
-    follow_->setMouseEnabled(false);
-    follow_->setMouseChildren(false);
     downId_ = clip_->addEventListener(platform::MouseEvent::MOUSE_DOWN, [this](platform::Event&) { onDown(); });
 }
 
@@ -210,53 +207,33 @@ void SettingGemTile::onDown() {
     if (!equip_ || state_ != 1 || !record_ || record_->itemId == 0 || !clip_->mouseEnabled()) return;
     auto* stage = clip_->stage();
     if (!stage) return;
-    stopFollowing();
-    stage_ = stage;
     const auto origin = clip_->localToGlobal({0, 0});
-    offsetX_ = stage->pointerX() - origin.x;
-    offsetY_ = stage->pointerY() - origin.y;
-    moveId_ = stage->addEventListener(platform::MouseEvent::MOUSE_MOVE, [this](platform::Event&) { onMove(); });
-    upId_ = stage->addEventListener(platform::MouseEvent::MOUSE_UP, [this](platform::Event&) { onUp(); });
-    stage->addChild(follow_);
-    follow_->setPosition(stage->pointerX() - offsetX_, stage->pointerY() - offsetY_);
+    drag_.start(
+        *stage, origin.x, origin.y, [this] { onMove(); }, [this] { onUp(); });
+    // The square is on the stage from the press, its icon from the first move.
+    drag_.move();
 }
 
 void SettingGemTile::onMove() {
-    if (!stage_ || !follow_->parent()) return;
+    if (!drag_.stage()) return;
     if (state_ == 1 && record_)
         if (auto cfg = utils::ConfigResManager::instance().getItemCfgById(record_->itemId))
-            IconServices::icon(cfg->icon, *follow_);
-    follow_->setPosition(stage_->pointerX() - offsetX_, stage_->pointerY() - offsetY_);
+            IconServices::icon(cfg->icon, drag_.follower());
+    drag_.move();
 }
 
 void SettingGemTile::stopFollowing() {
-    if (stage_) {
-        if (moveId_) stage_->removeEventListener(moveId_);
-        if (upId_) stage_->removeEventListener(upId_);
-    }
-    moveId_ = upId_ = 0;
-    stage_ = nullptr;
-    if (follow_ && follow_->parent()) {
-        IconServices::clear(*follow_);
-        follow_->parent()->removeChild(*follow_);
-    }
+    drag_.stop();
+    drag_.forget();
 }
 
 void SettingGemTile::onUp() {
-    auto* stage = stage_;
+    auto* stage = drag_.stage();
     const double x = stage ? stage->pointerX() : 0, y = stage ? stage->pointerY() : 0;
     stopFollowing();
     if (!stage || !equip_ || !record_) return;
-    if (state_ == 0) {
-        // Emptied during the drag: only a release over a drop area still asks.
-        auto area = dropArea_.lock();
-        bool overDrop = false;
-        if (area && area->visible() && area->stage()) {
-            const auto r = area->getBounds(stage);
-            overDrop = x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height;
-        }
-        if (!overDrop) return;
-    }
+    // Emptied during the drag: only a release over a drop area still asks.
+    if (state_ == 0 && !pointOn(dropArea_.lock().get(), stage, x, y)) return;
     smithy::ReqRemoveGemFromEquipCntPtl request(equip_->Guid(), record_->pos);
     SocketConnection::sendBin(request);
     utils::LoadingBar::show();

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "client/GameLogic/Item/EquipItem.h"
+#include "client/GameLogic/utils/rolebag/IconDrag.h"
 #include "platform/events/EventDispatcher.h"
 
 namespace platform {
@@ -83,16 +84,14 @@ private:
     std::shared_ptr<platform::DisplayObject> lock_, area_;
     std::shared_ptr<platform::MovieClip> di_;
     std::shared_ptr<platform::TextField> attrTf_;
-    std::shared_ptr<platform::Sprite> follow_;
     std::weak_ptr<platform::DisplayObject> dropArea_;
     const GemPos* record_ = nullptr;
     std::shared_ptr<EquipItem> equip_;
     ItemPtr placing_;
     int gemItemId_ = 0;
     int state_ = 0;
-    platform::ListenerId downId_ = 0, moveId_ = 0, upId_ = 0;
-    platform::Stage* stage_ = nullptr;
-    double offsetX_ = 0, offsetY_ = 0;
+    platform::ListenerId downId_ = 0;
+    IconDrag drag_;
 };
 
 // Places `gem` into socket `index` of the tiles' equipment under the rule of

@@ -13,8 +13,7 @@ namespace GameLogic {
 
 SmithyBasicWindow::SmithyBasicWindow(std::shared_ptr<platform::DisplayObjectContainer> art)
     : ui_(art ? std::move(art) : std::make_shared<platform::Sprite>()),
-      dragArea_(std::make_shared<platform::Sprite>()),
-      followSp_(std::make_shared<platform::Sprite>()) {
+      dragArea_(std::make_shared<platform::Sprite>()) {
     auto slot = ui_->getChild<platform::DisplayObjectContainer>("equip_slot");
     if (!slot) {
         slot = std::make_shared<platform::Sprite>();
@@ -22,8 +21,6 @@ SmithyBasicWindow::SmithyBasicWindow(std::shared_ptr<platform::DisplayObjectCont
         ui_->addChild(slot);
     }
     equipLabel_ = std::make_unique<ItemLabel>(slot, 1);
-    followSp_->setMouseEnabled(false);
-    followSp_->setMouseChildren(false);
 }
 
 SmithyBasicWindow::~SmithyBasicWindow() { stopFollowing(); }
@@ -72,50 +69,33 @@ void SmithyBasicWindow::onDown() {
     if (!equipLabel_ || !equipLabel_->item()) return;
     auto* stage = ui_->stage();
     if (!stage) return;
-    stopFollowing();
-    dragStage_ = stage;
-    moveId_ = stage->addEventListener(platform::MouseEvent::MOUSE_MOVE, [this](platform::Event&) { onMove(); });
-    upId_ = stage->addEventListener(platform::MouseEvent::MOUSE_UP, [this](platform::Event&) { onUp(); });
     const auto origin = equipLabel_->labelContainer()->localToGlobal({0, 0});
-    offsetX_ = stage->pointerX() - origin.x;
-    offsetY_ = stage->pointerY() - origin.y;
-    stage->addChild(followSp_);
-    followSp_->setPosition(stage->pointerX() - offsetX_, stage->pointerY() - offsetY_);
+    drag_.start(
+        *stage, origin.x, origin.y, [this] { onMove(); }, [this] { onUp(); });
+    // The square is on the stage from the press, its icon from the first move.
+    drag_.move();
 }
 
 void SmithyBasicWindow::onMove() {
-    if (!dragStage_ || !followSp_->parent() || !equipLabel_ || !equipLabel_->item()) return;
-    IconServices::icon(equipLabel_->item()->Icon(), *followSp_);
+    if (!drag_.stage() || !equipLabel_ || !equipLabel_->item()) return;
+    IconServices::icon(equipLabel_->item()->Icon(), drag_.follower());
     showDragArea(true);
-    followSp_->setPosition(dragStage_->pointerX() - offsetX_, dragStage_->pointerY() - offsetY_);
+    drag_.move();
 }
 
 void SmithyBasicWindow::stopFollowing() {
-    if (dragStage_) {
-        if (moveId_) dragStage_->removeEventListener(moveId_);
-        if (upId_) dragStage_->removeEventListener(upId_);
-    }
-    moveId_ = upId_ = 0;
-    dragStage_ = nullptr;
-    if (followSp_ && followSp_->parent()) {
-        IconServices::clear(*followSp_);
-        followSp_->parent()->removeChild(*followSp_);
-    }
+    drag_.stop();
+    drag_.forget();
 }
 
 void SmithyBasicWindow::onUp() {
-    auto* stage = dragStage_;
+    auto* stage = drag_.stage();
     const double x = stage ? stage->pointerX() : 0, y = stage ? stage->pointerY() : 0;
     stopFollowing();
     if (!stage || !equipLabel_) return;
     // The object under the pointer: the drop area (while shown) or the slot
     // keep the item where it is.
-    auto inside = [stage, x, y](const std::shared_ptr<platform::DisplayObject>& o) {
-        if (!o || !o->visible() || !o->stage()) return false;
-        const auto r = o->getBounds(stage);
-        return x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height;
-    };
-    if (!inside(dragArea_) && !inside(equipLabel_->labelContainer())) {
+    if (!pointOn(dragArea_.get(), stage, x, y) && !pointOn(equipLabel_->labelContainer().get(), stage, x, y)) {
         equipLabel_->setItemVo(nullptr);
         utils::Module::SendNotification(EVENT_DRAG_REMOVE, equipLabel_.get());
         reset();

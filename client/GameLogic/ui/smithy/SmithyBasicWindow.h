@@ -9,6 +9,7 @@
 #include <memory>
 #include <string_view>
 
+#include "client/GameLogic/utils/rolebag/IconDrag.h"
 #include "platform/events/EventDispatcher.h"
 
 namespace platform {
@@ -52,7 +53,6 @@ protected:
 
     std::shared_ptr<platform::DisplayObjectContainer> ui_;
     std::shared_ptr<platform::Sprite> dragArea_;
-    std::shared_ptr<platform::Sprite> followSp_;
     std::unique_ptr<ItemLabel> equipLabel_;
 
 private:
@@ -61,9 +61,8 @@ private:
     void onUp();
     void stopFollowing();
 
-    platform::ListenerId downId_ = 0, moveId_ = 0, upId_ = 0;
-    platform::Stage* dragStage_ = nullptr;
-    double offsetX_ = 0, offsetY_ = 0;
+    platform::ListenerId downId_ = 0;
+    IconDrag drag_;
     bool destroyed_ = false;
 };
 

@@ -9,6 +9,7 @@
 #include "client/GameLogic/ui/compent/NumberBitmapRanger.h"
 #include "client/GameLogic/ui/event/CommonEvent.h"
 #include "client/GameLogic/utils/mathext.h"
+#include "client/GameLogic/utils/rolebag/GrayCover.h"
 #include "client/GameLogic/utils/rolebag/IconServices.h"
 #include "client/GameLogic/utils/rolebag/ItemLabel.h"
 #include "client/GameLogic/utils/system/DisplayUtils.h"
@@ -82,17 +83,7 @@ void LabelSlot::clearGray() {
 void LabelSlot::setIconBG(const Item& item, bool isGray) {
     if (!di_) return;
     utils::CommonUtils::setIconDi(di_.get(), &item);
-    if (!isGray) return;
-    // The grey copy covers the frame exactly, from the frame's own bounds.
-    const platform::Rectangle bounds = di_->getBounds(di_.get());
-    auto capture = BmpAlphaChannelData::getBitmapData(di_.get());
-    graybgBmp = std::make_shared<platform::Bitmap>();
-    di_->addChild(graybgBmp);
-    if (capture) {
-        graybgBmp->setBitmapData(mathext::changeGray(capture.get()));
-        graybgBmp->setPosition(bounds.x, bounds.y);
-        capture->dispose();
-    }
+    if (isGray) graybgBmp = addGrayCover(*di_);
 }
 
 void LabelSlot::removeParent() {

@@ -6,6 +6,7 @@
 #include "client/GameLogic/Monster/Fighter.h"
 #include "client/GameLogic/ui/compent/NumberBitmapRanger.h"
 #include "client/GameLogic/utils/mathext.h"
+#include "client/GameLogic/utils/rolebag/GrayCover.h"
 #include "client/GameLogic/utils/rolebag/IconServices.h"
 #include "client/GameLogic/utils/system/DisplayUtils.h"
 #include "client/basic/Module.h"
@@ -154,19 +155,7 @@ void ItemLabel::setItemVo(const std::shared_ptr<Item>& item, const std::string& 
     int frame = 0;
     if (di_) {
         frame = utils::CommonUtils::setIconDi(di_.get(), item.get());
-        if (isGray) {
-            // The grey copy covers the frame exactly: the capture starts at the
-            // frame's own bounds, wherever its art puts the origin.
-            const platform::Rectangle bounds = di_->getBounds(di_.get());
-            auto capture = BmpAlphaChannelData::getBitmapData(di_.get());
-            gray_ = std::make_shared<platform::Bitmap>();
-            di_->addChild(gray_);
-            if (capture) {
-                gray_->setBitmapData(mathext::changeGray(capture.get()));
-                gray_->setPosition(bounds.x, bounds.y);
-                capture->dispose();
-            }
-        }
+        if (isGray) gray_ = addGrayCover(*di_);
     }
     // Icon.
     auto* card = dynamic_cast<FighterCard*>(item.get());
