@@ -58,6 +58,17 @@ std::shared_ptr<platform::DisplayObjectContainer> part(const std::shared_ptr<pla
     return c;
 }
 
+// The buildings of the near layer, the clips with a press area, as the
+// features of a build declare them.
+std::vector<mainUI::MapUI::Building> buildingsOf(const platform::DisplayObjectContainer& near) {
+    std::vector<mainUI::MapUI::Building> out;
+    for (int i = 0; i < near.numChildren(); ++i) {
+        auto* clip = near.getChildAt(i) ? near.getChildAt(i)->asContainer() : nullptr;
+        if (clip && clip->getChildByName("DragSp")) out.push_back({clip->name(), "the bench"});
+    }
+    return out;
+}
+
 }  // namespace
 
 MainUIScene buildMainUIScene(platform::Stage& stage, const std::string& moviePath) {
@@ -77,7 +88,7 @@ MainUIScene buildMainUIScene(platform::Stage& stage, const std::string& moviePat
     // As the town view stacks them: map, chat bar, top, bottom, role bar; no
     // tutorial runs.
     stage.addChild(held->view);
-    held->map = std::make_shared<mainUI::MapUI>(far, near, nullptr, platform::EventLoop::current());
+    held->map = std::make_shared<mainUI::MapUI>(far, near, buildingsOf(*near), nullptr, platform::EventLoop::current());
     held->map->init();
     held->view->addChild(held->map);
     held->chat = std::make_shared<mainUI::ChatUI>(table, part(art, "chatUI"));

@@ -6,20 +6,25 @@
 #include "client/Skill/SkillCommand.h"
 #include "client/ports/CardRecommendationPort.h"
 #include "client/ports/SoundPort.h"
+#include "client/ports/TownEntryPort.h"
 #include "client/utils/ModuleDefined.h"
 
 namespace Skill {
 
 const basic::FeatureModule& feature() {
     using D = utils::ModuleDefined;
-    static const basic::FeatureModule module{"the skill screen",
-                                             {D::SkillModule},
-                                             {{D::SkillCommand, basic::commandOf<SkillCommand>()}},
-                                             [](basic::FeatureWiring& run) {
-                                                 run.take<client::CardRecommendationPort>();
-                                                 run.take<client::SoundPort>();
-                                             },
-                                             {basic::reads<GameLogic::skill::ReturnUpdateLevelUpSkillSrvPtl>()}};
+    static const basic::FeatureModule module{
+        "the skill screen",
+        {D::SkillModule},
+        {{D::SkillCommand, basic::commandOf<SkillCommand>()}},
+        [](basic::FeatureWiring& run) {
+            client::declareTownEntry(
+                run, {.control = "jinengBtn", .module = D::SkillModule, .open = client::TownOpen::toggle});
+
+            run.take<client::CardRecommendationPort>();
+            run.take<client::SoundPort>();
+        },
+        {basic::reads<GameLogic::skill::ReturnUpdateLevelUpSkillSrvPtl>()}};
     return module;
 }
 

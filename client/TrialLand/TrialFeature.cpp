@@ -5,6 +5,7 @@
 #include "client/TrialLand/TrialCommand.h"
 #include "client/TrialLand/net/TrialMessages.h"
 #include "client/ports/BattleFlowPort.h"
+#include "client/ports/TownEntryPort.h"
 #include "client/utils/ModuleDefined.h"
 
 namespace TrialLand {
@@ -14,8 +15,15 @@ const basic::FeatureModule& feature() {
     static const basic::FeatureModule module{
         "the trial land",
         {D::TrialModule},
-        {{"TrialCommand", basic::commandOf<TrialCommand>()}},
-        [](basic::FeatureWiring& run) { run.take<client::BattleFlowPort>(); },
+        {{D::TrialCommand, basic::commandOf<TrialCommand>()}},
+        [](basic::FeatureWiring& run) {
+            run.take<client::BattleFlowPort>();
+            client::declareTownEntry(run, {.control = "shilianzhidiMc",
+                                           .module = D::TrialModule,
+                                           .feature = D::TrialModuleID,
+                                           .box = 67,
+                                           .place = client::TownPlace::building});
+        },
         {basic::reads<ReciveTrialPark>(), basic::reads<TrialGuess>(), basic::reads<TrialGuessResult>(),
          basic::reads<ChangeGuessResult>(), basic::reads<UpdateDrgonHole>()}};
     return module;

@@ -5,17 +5,22 @@
 #include "client/activity/ActivityFeature.h"
 
 #include "client/activity/ActivityCommand.h"
+#include "client/ports/TownEntryPort.h"
 #include "client/utils/ModuleDefined.h"
 
 namespace activity {
 
 const basic::FeatureModule& feature() {
     using D = utils::ModuleDefined;
-    static const basic::FeatureModule module{"the activity hub",
-                                             {D::ActivityModule},
-                                             {{D::ActivityCommand, basic::commandOf<ActivityCommand>()}},
-                                             [](basic::FeatureWiring&) {},
-                                             {}};
+    static const basic::FeatureModule module{
+        "the activity hub",
+        {D::ActivityModule},
+        {{D::ActivityCommand, basic::commandOf<ActivityCommand>()}},
+        [](basic::FeatureWiring& run) {
+            client::declareTownEntry(
+                run, {.control = "sarvekdatingMc", .module = D::ActivityModule, .place = client::TownPlace::building});
+        },
+        {}};
     return module;
 }
 

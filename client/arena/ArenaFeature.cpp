@@ -7,6 +7,8 @@
 #include "client/arena/ArenaCommand.h"
 #include "client/arena/ArenaMediator.h"
 #include "client/arena/net/ArenaShopMessages.h"
+#include "client/com/utils/Record.h"
+#include "client/ports/TownEntryPort.h"
 #include "client/utils/ModuleDefined.h"
 
 namespace arena {
@@ -18,7 +20,16 @@ const basic::FeatureModule& feature() {
         "the arena",
         {D::ArenaModule},
         {{D::ArenaCommand, basic::commandOf<ArenaCommand>()}},
-        nullptr,
+        [](basic::FeatureWiring& run) {
+            client::declareTownEntry(run, {.control = "jingjichangMc",
+                                           .module = D::ArenaModule,
+                                           .feature = D::ArenaModuleID,
+                                           .box = 50,
+                                           .place = client::TownPlace::building,
+                                           .body = [] {
+                                               return com::makeRecord({{"isDelay", true}});
+                                           }});
+        },
         {basic::routes<BillboardTopResposeProtocol>(M::AreanGetBillboardTop_RESP),
          basic::routes<ArenaGetAllFightReprotResp>(M::AreanFightReport_RESP),
          basic::routes<BillboardDayPrizeResp>(M::AreanDayPrizeInfoResp),

@@ -5,6 +5,7 @@
 #include "client/asgard/AsgardCommand.h"
 #include "client/asgard/AsgardMediator.h"
 #include "client/asgard/protocol/AsgardProtocols.h"
+#include "client/ports/TownEntryPort.h"
 #include "client/utils/ModuleDefined.h"
 
 namespace asgard {
@@ -16,7 +17,14 @@ const basic::FeatureModule& feature() {
         "the mountain cultivation",
         {D::AsgardModule},
         {{D::AsgardCommand, basic::commandOf<AsgardCommand>()}},
-        nullptr,
+        [](basic::FeatureWiring& run) {
+            client::declareTownEntry(run, {.control = "miaokiyamaMc",
+                                           .module = D::AsgardModule,
+                                           .feature = D::AsgardModuleID,
+                                           .box = 51,
+                                           .place = client::TownPlace::building,
+                                           .open = client::TownOpen::toggleThenCloseTown});
+        },
         {basic::routes<AsgardReturnCultivationInfo>(M::CultivationInfo),
          basic::routes<AsgardReturnCultivationReportInfo>(M::CultivationReportInfo),
          basic::routes<AsgardUpdateCultivationInfo>(M::UpdateCultivationReportInfo),

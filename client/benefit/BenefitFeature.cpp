@@ -3,17 +3,22 @@
 #include "client/benefit/BenefitFeature.h"
 
 #include "client/benefit/BenefitCommand.h"
+#include "client/ports/TownEntryPort.h"
 #include "client/utils/ModuleDefined.h"
 
 namespace benefit {
 
 const basic::FeatureModule& feature() {
     using D = utils::ModuleDefined;
-    static const basic::FeatureModule module{"the recharge rebate",
-                                             {D::BenefitModule},
-                                             {{D::BenefitCommand, basic::commandOf<BenefitCommand>()}},
-                                             [](basic::FeatureWiring&) {},
-                                             {}};
+    static const basic::FeatureModule module{
+        "the recharge rebate",
+        {D::BenefitModule},
+        {{D::BenefitCommand, basic::commandOf<BenefitCommand>()}},
+        [](basic::FeatureWiring& run) {
+            client::declareTownEntry(
+                run, {.control = "benefitBtn", .module = D::BenefitModule, .open = client::TownOpen::toggle});
+        },
+        {}};
     return module;
 }
 

@@ -42,7 +42,8 @@ struct IdEntry {
     std::string_view module;
 };
 
-// The module-id map of the start-up (step 8), in its order.
+// The module-id map of the start-up (step 8), in its order; then the modules
+// declared with their folders (velmora_module, cmake/VelmoraModules.cmake).
 const IdEntry kIds[] = {
     {D::SkillModuleID, D::SkillModule},
     {D::ChatModuleID, D::ChatModule},
@@ -63,9 +64,10 @@ const IdEntry kIds[] = {
     {D::SarvekRoadModuleID, D::SarvekRoadModule},
     {D::TrialModuleID, D::TrialModule},
     {D::LotteryActivityModuleID, D::LotteryActivityModule},
+#include "client/boot/DeclaredIds.inc"
 };
 
-// The display-name map (step 9), in its order.
+// The display-name map (step 9), in its order; then the declared modules'.
 const IdEntry kDisplayNames[] = {
     {D::MainUIModuleID, D::MainUIModuleInsName},
     {D::RoleBagModuleID, D::RoleBagModuleInsName},
@@ -101,6 +103,7 @@ const IdEntry kDisplayNames[] = {
     {D::GoldFangModuleID, D::GoldFang_InsName},
     {D::LifeSoulModuleID, D::LifeSoul_InsName},
     {D::LotteryActivityModuleID, D::LotteryActivity_InsName},
+#include "client/boot/DeclaredDisplayNames.inc"
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "client/cardUpgrade/CardUpgradeCommand.h"
 #include "client/cardUpgrade/net/CardUpgradeMessages.h"
 #include "client/ports/SoundPort.h"
+#include "client/ports/TownEntryPort.h"
 #include "client/utils/ModuleDefined.h"
 
 namespace cardUpgrade {
@@ -16,7 +17,14 @@ const basic::FeatureModule& feature() {
         "the card workshop",
         {D::CardUpgradeModule},
         {{D::CardUpgradeCommand, basic::commandOf<CardUpgradeCommand>()}},
-        [](basic::FeatureWiring& run) { run.take<client::SoundPort>(); },
+        [](basic::FeatureWiring& run) {
+            client::declareTownEntry(run, {.control = "renzhewuMc",
+                                           .module = D::CardUpgradeModule,
+                                           .feature = D::CardBookModuleID,
+                                           .box = 51,
+                                           .place = client::TownPlace::building});
+            run.take<client::SoundPort>();
+        },
         {basic::reads<ReturnDeflationFightCardResultSrvPtl>(), basic::reads<ReturnResolveFightCardResultSrvPtl>()}};
     return module;
 }

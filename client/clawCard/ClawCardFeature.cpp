@@ -5,6 +5,7 @@
 
 #include "client/clawCard/ClawCardCommand.h"
 #include "client/clawCard/net/ClawCardMessages.h"
+#include "client/ports/TownEntryPort.h"
 #include "client/utils/ModuleDefined.h"
 
 namespace clawCard {
@@ -14,7 +15,19 @@ const basic::FeatureModule& feature() {
     static const basic::FeatureModule module{"the card-draw hall",
                                              {D::ClawCardModule},
                                              {{D::ClawCardCommand, basic::commandOf<ClawCardCommand>()}},
-                                             nullptr,
+                                             [](basic::FeatureWiring& run) {
+                                                 client::declareTownEntry(run, {.control = "IzakayaMc",
+                                                                                .module = D::ClawCardModule,
+                                                                                .feature = D::ClawCardModuleID,
+                                                                                .box = 55,
+                                                                                .place = client::TownPlace::building,
+                                                                                .open = client::TownOpen::toggle});
+                                                 client::declareTownEntry(run, {.control = "clawBtn",
+                                                                                .module = D::ClawCardModule,
+                                                                                .feature = D::ClawCardModuleID,
+                                                                                .box = 55,
+                                                                                .place = client::TownPlace::named});
+                                             },
                                              {basic::reads<ReturnClawCardResSrvPtl>()}};
     return module;
 }

@@ -5,6 +5,7 @@
 #include "client/fankui/FankuiCommand.h"
 #include "client/fankui/FankuiMediator.h"
 #include "client/fankui/net/FankuiProtocols.h"
+#include "client/ports/TownEntryPort.h"
 #include "client/utils/ModuleDefined.h"
 
 namespace fankui {
@@ -14,7 +15,10 @@ const basic::FeatureModule& feature() {
     static const basic::FeatureModule module{"the feedback screen",
                                              {D::FankuiModule},
                                              {{D::FankuiCommand, basic::commandOf<FankuiCommand>()}},
-                                             nullptr,
+                                             [](basic::FeatureWiring& run) {
+                                                 client::declareTownEntry(
+                                                     run, {.control = "fenxiangBtn", .module = D::FankuiModule});
+                                             },
                                              {basic::routes<SuggestHistorySrv>(FankuiMediator::HISTORY_INFOS),
                                               basic::routes<SuggestInfo>(FankuiMediator::SUGGEST_INFO)}};
     return module;

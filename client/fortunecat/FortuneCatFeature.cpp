@@ -5,6 +5,7 @@
 #include "client/fortunecat/FortuneCatCommand.h"
 #include "client/fortunecat/FortuneCatMediator.h"
 #include "client/fortunecat/net/FortuneCatMessages.h"
+#include "client/ports/TownEntryPort.h"
 #include "client/utils/ModuleDefined.h"
 
 namespace fortunecat {
@@ -15,7 +16,10 @@ const basic::FeatureModule& feature() {
         "the fortune cat",
         {D::FortuneCatModule},
         {{D::FortuneCatCommand, basic::commandOf<FortuneCatCommand>()}},
-        nullptr,
+        [](basic::FeatureWiring& run) {
+            client::declareTownEntry(
+                run, {.control = "FortuneCat", .module = D::FortuneCatModule, .open = client::TownOpen::toggle});
+        },
         {basic::routes<FortuneCatInfoRespProtocol>(FortuneCatMediator::INFO_RESP),
          basic::routes<FortuneCatGainRespProtocol>(FortuneCatMediator::GAIN_RESP)}};
     return module;

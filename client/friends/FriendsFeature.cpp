@@ -7,6 +7,7 @@
 #include "client/friends/FriendMediator.h"
 #include "client/friends/net/FriendMessages.h"
 #include "client/ports/MailWriterPort.h"
+#include "client/ports/TownEntryPort.h"
 #include "client/shareDataModule/state/VipState.h"
 #include "client/utils/ModuleDefined.h"
 
@@ -18,7 +19,11 @@ const basic::FeatureModule& feature() {
         "the friends window",
         {D::FriendModule},
         {{D::FriendCommand, basic::commandOf<FriendCommand>()}},
-        [](basic::FeatureWiring& run) { run.take<client::MailWriterPort>(); },
+        [](basic::FeatureWiring& run) {
+            client::declareTownEntry(
+                run, {.control = "haoyouBtn", .module = D::FriendModule, .open = client::TownOpen::toggle});
+            run.take<client::MailWriterPort>();
+        },
         {basic::reads<ReturnAckStautsChangeSrvPtl>(), basic::reads<ReturnAddFriendFeedBackSrvPtl>(),
          basic::reads<ReturnDelFriendFeedBackSrvPtl>(), basic::reads<ReturnFriendApplySrvPtl>(),
          basic::reads<ReturnGetStrangersSrvPtl>(), basic::reads<ReturnIgnoreFriendApplySrvPtl>(),

@@ -5,6 +5,7 @@
 
 #include "client/GameLogic/protocols/smithy/SmithyReplies.h"
 #include "client/goldFang/GoldFangCommand.h"
+#include "client/ports/TownEntryPort.h"
 #include "client/utils/ModuleDefined.h"
 
 namespace goldFang {
@@ -16,7 +17,12 @@ const basic::FeatureModule& feature() {
         "the gem workshop",
         {D::GoldFangModule},
         {{D::GoldFangCommand, basic::commandOf<GoldFangCommand>()}},
-        nullptr,
+        [](basic::FeatureWiring& run) {
+            client::declareTownEntry(run, {.control = "lianjinfangMc",
+                                           .module = D::GoldFangModule,
+                                           .place = client::TownPlace::building,
+                                           .open = client::TownOpen::toggle});
+        },
         {basic::reads<s::ReturnEchantCntPtl>(), basic::reads<s::ReturnRemoveGemResultSrvPtl>(),
          basic::reads<s::ReturnLevelUpGemResultSrvPtl>(), basic::reads<s::ReturnSetGemToEquipResultSrvPtl>()}};
     return module;

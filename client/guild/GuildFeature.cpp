@@ -7,6 +7,7 @@
 #include "client/guild/net/GuildMessages.h"
 #include "client/guild/net/GuildWarMessages.h"
 #include "client/ports/BattleFlowPort.h"
+#include "client/ports/TownEntryPort.h"
 #include "client/utils/ModuleDefined.h"
 
 namespace guild {
@@ -16,7 +17,14 @@ const basic::FeatureModule& feature() {
     static const basic::FeatureModule module{"the guild",
                                              {D::GuildModule},
                                              {{D::GuildCommand, basic::commandOf<GuildCommand>()}},
-                                             [](basic::FeatureWiring& run) { run.take<client::BattleFlowPort>(); },
+                                             [](basic::FeatureWiring& run) {
+                                                 client::declareTownEntry(run, {.control = "jiazuMc",
+                                                                                .module = D::GuildModule,
+                                                                                .feature = D::GuildModuleID,
+                                                                                .box = 66,
+                                                                                .place = client::TownPlace::building});
+                                                 run.take<client::BattleFlowPort>();
+                                             },
                                              {basic::reads<ReturnGuildInfoSrvPtl>(),
                                               basic::reads<ReturnAddSoldierSrvPtl>(),
                                               basic::reads<GuildListSrvPtl>(),

@@ -5,6 +5,7 @@
 
 #include "client/hire/HireCommand.h"
 #include "client/ports/MailWriterPort.h"
+#include "client/ports/TownEntryPort.h"
 #include "client/ports/TutorialPort.h"
 #include "client/utils/ModuleDefined.h"
 
@@ -12,14 +13,18 @@ namespace hire {
 
 const basic::FeatureModule& feature() {
     using D = utils::ModuleDefined;
-    static const basic::FeatureModule module{"the formation screen",
-                                             {D::HireModule},
-                                             {{D::HireCommand, basic::commandOf<HireCommand>()}},
-                                             [](basic::FeatureWiring& run) {
-                                                 run.take<client::MailWriterPort>();
-                                                 run.take<client::TutorialPort>();
-                                             },
-                                             {}};
+    static const basic::FeatureModule module{
+        "the formation screen",
+        {D::HireModule},
+        {{D::HireCommand, basic::commandOf<HireCommand>()}},
+        [](basic::FeatureWiring& run) {
+            client::declareTownEntry(
+                run, {.control = "zuduifuben1Mc", .module = D::HireModule, .place = client::TownPlace::named});
+
+            run.take<client::MailWriterPort>();
+            run.take<client::TutorialPort>();
+        },
+        {}};
     return module;
 }
 

@@ -3,17 +3,22 @@
 #include "client/income/IncomeFeature.h"
 
 #include "client/income/IncomeCommand.h"
+#include "client/ports/TownEntryPort.h"
 #include "client/utils/ModuleDefined.h"
 
 namespace income {
 
 const basic::FeatureModule& feature() {
     using D = utils::ModuleDefined;
-    static const basic::FeatureModule module{"the first-recharge gift",
-                                             {D::IncomeModule},
-                                             {{D::IncomeCommand, basic::commandOf<IncomeCommand>()}},
-                                             [](basic::FeatureWiring&) {},
-                                             {}};
+    static const basic::FeatureModule module{
+        "the first-recharge gift",
+        {D::IncomeModule},
+        {{D::IncomeCommand, basic::commandOf<IncomeCommand>()}},
+        [](basic::FeatureWiring& run) {
+            client::declareTownEntry(
+                run, {.control = "shouchongBtn", .module = D::IncomeModule, .place = client::TownPlace::named});
+        },
+        {}};
     return module;
 }
 

@@ -4,6 +4,7 @@
 #include "client/laMianGuan/LaMianGuanFeature.h"
 
 #include "client/laMianGuan/LaMianGuanCommand.h"
+#include "client/ports/TownEntryPort.h"
 #include "client/utils/ModuleDefined.h"
 
 namespace laMianGuan {
@@ -13,7 +14,12 @@ const basic::FeatureModule& feature() {
     static const basic::FeatureModule module{"the ramen shop",
                                              {D::LaMianGuanModule},
                                              {{D::LaMianGuanCommand, basic::commandOf<LaMianGuanCommand>()}},
-                                             [](basic::FeatureWiring&) {},
+                                             [](basic::FeatureWiring& run) {
+                                                 client::declareTownEntry(run, {.control = "lamianguanMc",
+                                                                                .module = D::LaMianGuanModule,
+                                                                                .place = client::TownPlace::building,
+                                                                                .open = client::TownOpen::toggle});
+                                             },
                                              {}};
     return module;
 }

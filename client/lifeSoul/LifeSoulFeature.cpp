@@ -4,6 +4,7 @@
 
 #include "client/GameLogic/protocols/lifeSoul/LifeSoulReplies.h"
 #include "client/lifeSoul/LifeSoulCommand.h"
+#include "client/ports/TownEntryPort.h"
 #include "client/utils/ModuleDefined.h"
 
 namespace lifeSoul {
@@ -15,7 +16,13 @@ const basic::FeatureModule& feature() {
         "the life souls",
         {D::LifeSoulModule},
         {{D::LifeSoulCommand, basic::commandOf<LifeSoulCommand>()}},
-        nullptr,
+        [](basic::FeatureWiring& run) {
+            client::declareTownEntry(run, {.control = "lifeBtn",
+                                           .module = D::LifeSoulModule,
+                                           .feature = D::LifeSoulModuleID,
+                                           .box = 68,
+                                           .open = client::TownOpen::toggle});
+        },
         {basic::reads<ls::ReturnLifeSoulPackage>(), basic::reads<ls::ReturnLifeSoulTempPkg>(),
          basic::reads<ls::ReturnCollectLifeSoulResule>(), basic::reads<ls::ReturnGetLifeSoulResult>(),
          basic::reads<ls::ReturnLevelUpLifeSoulRes>(), basic::reads<ls::ReturnLifeCellInfo>(),

@@ -10,6 +10,7 @@
 #include "client/lostTower/LostTowerProxy.h"
 #include "client/lostTower/net/LostTowerMessages.h"
 #include "client/ports/RoleBarPort.h"
+#include "client/ports/TownEntryPort.h"
 #include "client/shareDataModule/state/ShopState.h"
 #include "client/utils/ModuleDefined.h"
 
@@ -34,8 +35,16 @@ const basic::FeatureModule& feature() {
     static const basic::FeatureModule module{
         "the climbing tower",
         {D::LostTowerModule},
-        {{"LostTowerCommand", basic::commandOf<LostTowerCommand>()}},
-        [](basic::FeatureWiring& run) { run.take<client::RoleBarPort>(); },
+        {{D::LostTowerCommand, basic::commandOf<LostTowerCommand>()}},
+        [](basic::FeatureWiring& run) {
+            client::declareTownEntry(run, {.control = "lostTowerMc",
+                                           .module = D::LostTowerModule,
+                                           .feature = D::LostTowerModuleID,
+                                           .box = 52,
+                                           .place = client::TownPlace::building,
+                                           .open = client::TownOpen::closeTownThenToggle});
+            run.take<client::RoleBarPort>();
+        },
         {basic::reads<ReturnCurClimbLevelStateSrvPtl>(), basic::reads<ReturnSwitchClimbUIStateSrvPtl>(),
          basic::reads<ReturnClimbNextTowerResultSrvPtl>(), basic::reads<ReturnClimbTowerAwardInfoSrvPtl>(),
          basic::reads<ReturnClimbTowerRankSrvPtl>(), basic::reads<ReturnClimbNextTowerFailSrvPtl>(),

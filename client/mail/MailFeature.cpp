@@ -6,6 +6,7 @@
 #include "client/mail/MailCommand.h"
 #include "client/mail/MailWriter.h"
 #include "client/mail/net/MailMessages.h"
+#include "client/ports/TownEntryPort.h"
 #include "client/utils/ModuleDefined.h"
 
 namespace mail {
@@ -16,7 +17,11 @@ const basic::FeatureModule& feature() {
         "the mail window",
         {D::MailModule},
         {{D::MailCommand, basic::commandOf<MailCommand>()}},
-        [](basic::FeatureWiring& run) { run.provide<client::MailWriterPort>(std::make_shared<MailWriter>(run.art())); },
+        [](basic::FeatureWiring& run) {
+            client::declareTownEntry(run,
+                                     {.control = "mailBtn", .module = D::MailModule, .open = client::TownOpen::toggle});
+            run.provide<client::MailWriterPort>(std::make_shared<MailWriter>(run.art()));
+        },
         {basic::reads<ReturnInboxSrvPtl>(), basic::reads<ReturnGetSendMailsSrvPtl>(),
          basic::reads<ReturnMailInfoSrvPtl>(), basic::reads<ReturnClearAllReadSrvPtl>(),
          basic::reads<ReturnDelMailSrvPtl>()}};

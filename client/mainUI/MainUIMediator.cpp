@@ -21,6 +21,7 @@
 #include "client/mainUI/view/TopUI.h"
 #include "client/ports/CardRevealPort.h"
 #include "client/ports/SoundPort.h"
+#include "client/ports/TownEntryPort.h"
 #include "client/ports/TutorialPort.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/utils/ModuleDefined.h"
@@ -37,7 +38,7 @@ namespace mainUI {
 using shareDataModule::ShareDataProxy;
 using utils::Module;
 using utils::ModuleDefined;
-using A = TownRoute::Act;
+using Open = client::TownOpen;
 
 namespace {
 
@@ -60,53 +61,10 @@ bool hasGonggaoList() {
 
 }  // namespace
 
-const std::vector<TownRoute>& MainUIMediator::routes() {
-    static const std::vector<TownRoute> table = {
-        {"renzhewuMc", 3, 51, A::Open, "CardUpgradeModule"},
-        {"beibaoBtn", 0, 0, A::Toggle, "RoleBagModule"},
-        {"iconMc", 0, 0, A::Toggle, "RoleBagModule"},
-        {"haoyouBtn", 0, 0, A::Toggle, "FriendModule"},
-        {"mailBtn", 0, 0, A::Toggle, "MailModule"},
-        {"lifeBtn", 36, 68, A::Toggle, "LifeSoulModule"},
-        {"jinengBtn", 0, 0, A::Toggle, "SkillModule"},
-        {"gonggaoMc", 0, 0, A::Special, ""},
-        {"kongzhiBtn", 0, 0, A::Special, ""},
-        {"shezhiBtn", 0, 0, A::Open, "SetupModule"},
-        {"chargeBtn", 0, 0, A::Open, "VIPModule"},
-        {"fenxiangBtn", 0, 0, A::Open, "FankuiModule"},
-        {"helperMc", 0, 0, A::Open, "HelperModule"},
-        {"spaBtn", 20, 54, A::Special, "TrainingRoomModule"},
-        {"shouchongBtn", 0, 0, A::Open, "IncomeModule"},
-        {"shangchengBtn", 0, 0, A::Open, "MallModule"},
-        {"huodongBtn", 0, 0, A::Special, ""},
-        {"NormalRaidLik", 0, 0, A::Special, "NormalRaidModule"},
-        {"deathforestMc", 0, 0, A::Special, "NormalRaidModule"},
-        {"zuduifubenMc", 0, 0, A::CloseThenOpen, "NormalRaidModule"},
-        {"phBtn", 0, 0, A::Special, ""},
-        {"sarvekdatingMc", 0, 0, A::Open, "ActivityModule"},
-        {"bangMc", 0, 0, A::Open, "BillboardModule"},
-        {"miaokiyamaMc", 15, 51, A::ToggleThenClose, "AsgardModule"},
-        {"IzakayaMc", 21, 55, A::Toggle, "ClawCardModule"},
-        {"clawBtn", 21, 55, A::Open, "ClawCardModule"},
-        {"renzhexueyuanMc", 0, 0, A::Box0, "忍者学院"},
-        {"jingjichangMc", 10, 50, A::Special, "ArenaModule"},
-        {"tiejiangpuMc", 5, 57, A::Open, "SmithyModule"},
-        {"fighterUpgrade", 0, 0, A::Special, "PartnerDetailModule"},
-        {"FortuneCat", 0, 0, A::Toggle, "FortuneCatModule"},
-        {"lamianguanMc", 0, 0, A::Toggle, "LaMianGuanModule"},
-        {"zuduifuben1Mc", 0, 0, A::Open, "HireModule"},
-        {"goldmineMc", 18, 53, A::CloseThenOpen, "MineModule"},
-        {"bossBtn", 0, 0, A::Open, "WorldBossModule"},
-        {"lostTowerMc", 17, 52, A::CloseThenToggle, "LostTowerModule"},
-        {"shoppingmallMc", 12, 56, A::Toggle, "PetModule"},
-        {"benefitBtn", 0, 0, A::Toggle, "BenefitModule"},
-        {"gateMc", 50, 65, A::Open, "SarvekRoadModule"},
-        {"shilianzhidiMc", 32, 67, A::Open, "TrialModule"},
-        {"jiazuMc", 33, 66, A::Open, "GuildModule"},
-        {"lianjinfangMc", 0, 0, A::Toggle, "GoldFangModule"},
-        {"APKLinkUrl", 0, 0, A::Special, ""},
-    };
-    return table;
+const std::vector<std::string_view>& MainUIMediator::ownControls() {
+    static const std::vector<std::string_view> list = {"gonggaoMc", "kongzhiBtn",      "huodongBtn",
+                                                       "phBtn",     "renzhexueyuanMc", "APKLinkUrl"};
+    return list;
 }
 
 const std::vector<std::string_view>& MainUIMediator::coveringScreens() {
@@ -132,8 +90,8 @@ void MainUIMediator::onRegister() {
     basic::BasicMediator::onRegister();
     std::shared_ptr<platform::DisplayObjectContainer> art = picker ? picker->getSprite("mainui_UI") : nullptr;
     if (!art) platform::logWarning("town: the art has no mainui_UI; the town shows an empty screen");
-    townView_ = basic::BasicView::create<MainUIView>(shared_from_this(), art,
-                                                     TownPorts{tutorial(), ports_.find<client::CardRevealPort>()});
+    townView_ = basic::BasicView::create<MainUIView>(
+        shared_from_this(), art, TownPorts{tutorial(), ports_.find<client::CardRevealPort>(), entries()});
     view = townView_;
     if (layer) layer->addChild(townView_);
     openMediator(created_);
@@ -328,34 +286,38 @@ void MainUIMediator::handleNotification(platform::Notification& n) {
     }
 }
 
+client::TownEntryPort* MainUIMediator::entries() const { return ports_.find<client::TownEntryPort>(); }
+
 void MainUIMediator::route(const std::string& type) {
-    const auto& table = routes();
-    auto it = std::find_if(table.begin(), table.end(), [&](const TownRoute& r) { return r.type == type; });
-    if (it == table.end()) return;
-    if (it->feature != 0) {
+    const auto& own = ownControls();
+    if (std::find(own.begin(), own.end(), type) != own.end()) return special(type);
+    const client::TownEntryPort* declared = entries();
+    const client::TownEntry* entry = declared ? declared->entry(type) : nullptr;
+    if (!entry) return;
+    if (entry->feature != 0) {
         auto s = store();
-        if (!s || !s->hasFunction(it->feature)) {
-            GameLogic::mathext::openMessageBox(it->box);
+        if (!s || !s->hasFunction(entry->feature)) {
+            GameLogic::mathext::openMessageBox(entry->box);
             return;
         }
     }
-    switch (it->act) {
-    case A::Open: openFeature(it->module); break;
-    case A::Toggle: toggleFeature(it->module); break;
-    case A::ToggleThenClose:
-        toggleFeature(it->module);
+    if (entry->spinner) utils::LoadingBar::show(true);
+    com::RecordPtr body = entry->body ? entry->body() : nullptr;
+    switch (entry->open) {
+    case Open::open: openFeature(entry->module, std::move(body)); break;
+    case Open::toggle: toggleFeature(entry->module, std::move(body)); break;
+    case Open::toggleThenCloseTown:
+        toggleFeature(entry->module, std::move(body));
         Module::CloseModule(ModuleDefined::MainUIModule);
         break;
-    case A::CloseThenOpen:
+    case Open::closeTownThenOpen:
         Module::CloseModule(ModuleDefined::MainUIModule);
-        openFeature(it->module);
+        openFeature(entry->module, std::move(body));
         break;
-    case A::CloseThenToggle:
+    case Open::closeTownThenToggle:
         Module::CloseModule(ModuleDefined::MainUIModule);
-        toggleFeature(it->module);
+        toggleFeature(entry->module, std::move(body));
         break;
-    case A::Box0: GameLogic::mathext::openMessageBox(0, GameLogic::mathext::BoxParams{str(it->module)}); break;
-    case A::Special: special(type); break;
     }
 }
 
@@ -368,30 +330,13 @@ void MainUIMediator::special(const std::string& type) {
         utils::LoadingBar::show(true);
     } else if (type == "kongzhiBtn") {
         if (townView_) townView_->kongzhiRun();
-    } else if (type == "spaBtn") {
-        utils::LoadingBar::show(true);
-        openFeature("TrainingRoomModule");
     } else if (type == "huodongBtn") {
         if (townView_) townView_->scrollToBotton("tiejiangpuMc");
-    } else if (type == "NormalRaidLik" || type == "deathforestMc") {
-        auto body = com::makeRecord({{"chapterId", s ? s->chapterId : 0}, {"sectionId", s ? s->sectionId : 0}});
-        if (type == "NormalRaidLik") body->set("raidType", std::any(std::int32_t{0}));
-        Module::CloseModule(ModuleDefined::MainUIModule);
-        openFeature("NormalRaidModule", body);
     } else if (type == "phBtn") {
         if (s && s->player && s->player->baseInfo)
             GameLogic::mathext::buyVigour(s->player->baseInfo->buyVigourTime, s->player->baseInfo->vip);
-    } else if (type == "jingjichangMc") {
-        openFeature("ArenaModule", com::makeRecord({{"isDelay", true}}));
-    } else if (type == "fighterUpgrade") {
-        std::shared_ptr<GameLogic::Fighter> leading;
-        if (s && s->player && s->player->reelInfoVec)
-            for (const auto& slot : *s->player->reelInfoVec)
-                if (slot && slot->hasFighter && slot->fighter) {
-                    leading = slot->fighter;
-                    break;
-                }
-        toggleFeature("PartnerDetailModule", com::makeRecord({{"fighter", leading}, {"pageType", 1}}));
+    } else if (type == "renzhexueyuanMc") {
+        GameLogic::mathext::openMessageBox(0, GameLogic::mathext::BoxParams{str(ModuleDefined::CardBookModuleInsName)});
     } else if (type == "APKLinkUrl") {
         ReqAPKUrlCntPtl request(client::Const::sdkVersion);
         GameLogic::SocketConnection::sendBin(request);

@@ -1,8 +1,8 @@
 #pragma once
 // MainUIMediator: the town's mediator. It opens the town (the requests it
 // sends, the module it reopens after a battle, the feature guide it starts),
-// routes every control name of MAINUI_CLICK to its feature module with the
-// feature's lock check, keeps the red dots and event buttons up to date and
+// routes every control name of MAINUI_CLICK by the entry its feature declared
+// (with the feature's lock check), keeps the red dots and event buttons up to date and
 // pauses the town's animations while a full screen covers it.
 #include <memory>
 #include <string>
@@ -12,6 +12,7 @@
 #include "client/basic/BasicMediator.h"
 
 namespace client {
+class TownEntryPort;
 class TutorialPort;
 }  // namespace client
 namespace platform {
@@ -22,31 +23,15 @@ namespace mainUI {
 
 class MainUIView;
 
-// One row of the click routing.
-struct TownRoute {
-    enum class Act {
-        Open,             // Module.OpenModule
-        Toggle,           // Module.OpenOrClose
-        ToggleThenClose,  // toggle, then close the town
-        CloseThenOpen,    // close the town, then open
-        CloseThenToggle,  // close the town, then toggle
-        Box0,             // confirm box 0 with the module text as its parameter
-        Special           // handled by name in the mediator
-    };
-    std::string_view type;
-    int feature;  // 0: not locked
-    int box;      // confirm box when locked
-    Act act;
-    std::string_view module;
-};
-
 class MainUIMediator : public basic::BasicMediator {
 public:
     // The main fighter changed: body a Player (its reelFighter), the Fighter
     // itself or a record with "reelFighter".
     static constexpr std::string_view REFRESH = "Refresh";
     static constexpr std::string_view NAME = "MainUIMediator";
-    static const std::vector<TownRoute>& routes();
+    // The controls the town routes itself; every other MAINUI_CLICK type
+    // routes by the entry a feature declared for it (client/ports/TownEntryPort.h).
+    static const std::vector<std::string_view>& ownControls();
     // The mediators whose screens cover the town (its animations pause).
     static const std::vector<std::string_view>& coveringScreens();
 
@@ -72,6 +57,9 @@ private:
     void pause(const std::string& mediatorName, bool opened);
     // The run's tutorial (nullptr, with one warning, when nobody provides it).
     client::TutorialPort* tutorial() const;
+    // The entries the features declared (nullptr, with one warning, when the
+    // run has none).
+    client::TownEntryPort* entries() const;
 
     platform::Ports& ports_;
     std::shared_ptr<MainUIView> townView_;

@@ -11,6 +11,7 @@
 #include "client/mainUI/view/RoleUI.h"
 #include "client/mainUI/view/TopUI.h"
 #include "client/ports/CardRevealPort.h"
+#include "client/ports/TownEntryPort.h"
 #include "client/ports/TutorialPort.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/utils/CommonUtils.h"
@@ -65,7 +66,12 @@ void MainUIView::initialize() {
     auto far = artPicker ? artPicker->getSprite("mainbg_far") : nullptr;
     auto near = artPicker ? artPicker->getSprite("mainbg_near") : nullptr;
     if (far && near) {
-        map_ = std::make_shared<MapUI>(far, near, ports_.tutorial, run().loop());
+        std::vector<MapUI::Building> buildings;
+        if (ports_.entries)
+            for (const client::TownEntry& e : ports_.entries->entries())
+                if (e.place == client::TownPlace::building)
+                    buildings.push_back({e.control, ports_.entries->declaredBy(e.control)});
+        map_ = std::make_shared<MapUI>(far, near, std::move(buildings), ports_.tutorial, run().loop());
         map_->init();
         map_->setEnable(true);
     } else {

@@ -15,6 +15,7 @@ namespace GameLogic {
 class Player;
 }
 namespace client {
+class TownEntryPort;
 class CardRevealPort;
 class TutorialPort;
 }  // namespace client
@@ -35,6 +36,8 @@ class TopUI;
 struct TownPorts {
     client::TutorialPort* tutorial = nullptr;
     client::CardRevealPort* cardReveal = nullptr;
+    // The entries the features declared: a button for each declared building.
+    const client::TownEntryPort* entries = nullptr;
 };
 
 class MainUIView : public basic::BasicView {

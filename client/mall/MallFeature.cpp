@@ -6,6 +6,7 @@
 #include "client/mall/MallMediator.h"
 #include "client/mall/net/MallMessages.h"
 #include "client/ports/PurchasePort.h"
+#include "client/ports/TownEntryPort.h"
 #include "client/shareDataModule/state/ShopState.h"
 #include "client/shareDataModule/state/VipState.h"
 #include "client/utils/ModuleDefined.h"
@@ -18,7 +19,11 @@ const basic::FeatureModule& feature() {
         "the shop",
         {D::MallModule},
         {{D::MallCommand, basic::commandOf<MallCommand>()}},
-        [](basic::FeatureWiring& run) { run.take<client::PurchasePort>(); },
+        [](basic::FeatureWiring& run) {
+            client::declareTownEntry(
+                run, {.control = "shangchengBtn", .module = D::MallModule, .place = client::TownPlace::named});
+            run.take<client::PurchasePort>();
+        },
         {basic::reads<RechargeInofSrvPtl>(), basic::reads<ReciveRecharqeOrderNumber>(),
          basic::routes<shareDataModule::MallInfoResponseProtocol>(MallMediator::MallInfoResp),
          basic::routes<shareDataModule::MallGoodsUpdateProtocol>(MallMediator::MallGoodsInfoUpdateResp),

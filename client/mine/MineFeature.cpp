@@ -7,6 +7,7 @@
 #include "client/mine/net/MineMessages.h"
 #include "client/ports/BattleFlowPort.h"
 #include "client/ports/RoleBarPort.h"
+#include "client/ports/TownEntryPort.h"
 #include "client/utils/ModuleDefined.h"
 
 namespace mine {
@@ -17,6 +18,14 @@ const basic::FeatureModule& feature() {
                                              {D::MineModule},
                                              {{D::MineCommand, basic::commandOf<MineCommand>()}},
                                              [](basic::FeatureWiring& run) {
+                                                 client::declareTownEntry(
+                                                     run, {.control = "goldmineMc",
+                                                           .module = D::MineModule,
+                                                           .feature = D::SilverMineModuleID,
+                                                           .box = 53,
+                                                           .place = client::TownPlace::building,
+                                                           .open = client::TownOpen::closeTownThenOpen});
+
                                                  run.take<client::RoleBarPort>();
                                                  run.take<client::BattleFlowPort>();
                                              },

@@ -7,6 +7,7 @@
 #include "client/GameLogic/NormalRaid/NormalRaidManager.h"
 #include "client/GameLogic/protocols/normalRaid/NormalRaidMessages.h"
 #include "client/basic/FeatureModule.h"
+#include "client/basic/Module.h"
 #include "client/normalRaid/CampaignStages.h"
 #include "client/normalRaid/NormalRaidCommand.h"
 #include "client/normalRaid/NormalRaidMediator.h"
@@ -15,10 +16,30 @@
 #include "client/ports/RoleBarPort.h"
 #include "client/ports/SoundPort.h"
 #include "client/ports/StoryPort.h"
+#include "client/ports/TownEntryPort.h"
+#include "client/shareDataModule/ShareDataProxy.h"
 #include "client/shareDataModule/state/VipState.h"
 #include "client/utils/ModuleDefined.h"
 
 namespace normalRaid {
+
+namespace {
+
+// The town opens the campaign at the player's position the shared data keeps.
+com::RecordPtr campaignPosition() {
+    auto s = std::dynamic_pointer_cast<shareDataModule::ShareDataProxy>(
+        utils::Module::RetrieveProxy(shareDataModule::ShareDataProxy::NAME));
+    return com::makeRecord({{"chapterId", s ? s->chapterId : 0}, {"sectionId", s ? s->sectionId : 0}});
+}
+
+// The quick-campaign button: the same, as a main-line raid.
+com::RecordPtr quickCampaign() {
+    com::RecordPtr body = campaignPosition();
+    body->set("raidType", std::any(std::int32_t{0}));
+    return body;
+}
+
+}  // namespace
 
 const basic::FeatureModule& feature() {
     using D = utils::ModuleDefined;
@@ -27,6 +48,21 @@ const basic::FeatureModule& feature() {
         {D::NormalRaidModule},
         {{D::NormalRaidCommand, basic::commandOf<NormalRaidCommand>()}},
         [](basic::FeatureWiring& run) {
+            client::declareTownEntry(run, {.control = "NormalRaidLik",
+                                           .module = D::NormalRaidModule,
+                                           .place = client::TownPlace::named,
+                                           .open = client::TownOpen::closeTownThenOpen,
+                                           .body = quickCampaign});
+            client::declareTownEntry(run, {.control = "deathforestMc",
+                                           .module = D::NormalRaidModule,
+                                           .place = client::TownPlace::building,
+                                           .open = client::TownOpen::closeTownThenOpen,
+                                           .body = campaignPosition});
+            client::declareTownEntry(run, {.control = "zuduifubenMc",
+                                           .module = D::NormalRaidModule,
+                                           .place = client::TownPlace::named,
+                                           .open = client::TownOpen::closeTownThenOpen});
+
             run.take<client::BattleFlowPort>();
             run.take<client::StoryPort>();
             run.take<client::RoleBarPort>();

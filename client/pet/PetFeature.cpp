@@ -4,6 +4,7 @@
 
 #include "client/pet/PetCommand.h"
 #include "client/pet/petroom/net/PetRoomMessages.h"
+#include "client/ports/TownEntryPort.h"
 #include "client/ports/TutorialPort.h"
 #include "client/utils/ModuleDefined.h"
 
@@ -15,7 +16,14 @@ const basic::FeatureModule& feature() {
         "the pet house",
         {D::PetModule},
         {{D::PetCommand, basic::commandOf<PetCommand>()}},
-        nullptr,
+        [](basic::FeatureWiring& run) {
+            client::declareTownEntry(run, {.control = "shoppingmallMc",
+                                           .module = D::PetModule,
+                                           .feature = D::PetModuleID,
+                                           .box = 56,
+                                           .place = client::TownPlace::building,
+                                           .open = client::TownOpen::toggle});
+        },
         {basic::reads<ReciveContractInfo>(), basic::reads<ReturnPetTransformTime>()}};
     return module;
 }

@@ -2,6 +2,7 @@
 // tutorial and feature guides its guide steps take, and the item-moved reply
 // its proxy hears and the bond list its screen shows.
 #include "client/roleBag/RoleBagFeature.h"
+#include "client/ports/TownEntryPort.h"
 
 #include "client/GameLogic/protocols/recruit/JibanMessages.h"
 #include "client/ports/FeatureGuidePort.h"
@@ -19,6 +20,11 @@ const basic::FeatureModule& feature() {
         {D::RoleBagModule},
         {{D::RoleBagCommand, basic::commandOf<RoleBagCommand>()}},
         [](basic::FeatureWiring& run) {
+            client::declareTownEntry(
+                run, {.control = "beibaoBtn", .module = D::RoleBagModule, .open = client::TownOpen::toggle});
+            client::declareTownEntry(
+                run, {.control = "iconMc", .module = D::RoleBagModule, .open = client::TownOpen::toggle});
+
             run.take<client::TutorialPort>();
             run.take<client::FeatureGuidePort>();
         },

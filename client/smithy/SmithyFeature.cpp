@@ -1,6 +1,7 @@
 // The forge as a feature module of the run: its catalog row, its command and
 // the replies its proxy hears.
 #include "client/smithy/SmithyFeature.h"
+#include "client/ports/TownEntryPort.h"
 
 #include "client/GameLogic/protocols/smithy/SmithyReplies.h"
 #include "client/smithy/SmithyCommand.h"
@@ -15,7 +16,13 @@ const basic::FeatureModule& feature() {
         "the forge",
         {D::SmithyModule},
         {{D::SmithyCommand, basic::commandOf<SmithyCommand>()}},
-        nullptr,
+        [](basic::FeatureWiring& run) {
+            client::declareTownEntry(run, {.control = "tiejiangpuMc",
+                                           .module = D::SmithyModule,
+                                           .feature = D::SmithyModuleID,
+                                           .box = 57,
+                                           .place = client::TownPlace::building});
+        },
         {basic::reads<s::ReturnStrengthPreviewInfoSrvPtl>(), basic::reads<s::ReturnStrengthEquipmentRstSrvPtl>(),
          basic::reads<s::ReturnBaptizeItemRstSrvPtl>(), basic::reads<s::ReturnSaveBaptizeItemRstSrvPtl>(),
          basic::reads<s::ReturnDecomposeRstSrvPrtl>(), basic::reads<s::ReturnPreViewSplitInfoSrvPtl>(),

@@ -16,7 +16,7 @@ const basic::FeatureModule& feature() {
     static const basic::FeatureModule module{
         "the team dungeons",
         {D::TeamRaidModule},
-        {{"TeamRaidCommand", basic::commandOf<TeamRaidCommand>()}},
+        {{D::TeamRaidCommand, basic::commandOf<TeamRaidCommand>()}},
         [](basic::FeatureWiring& run) { run.take<client::BattleFlowPort>(); },
         {basic::reads<OpenTeamDuplicateAckSrvPtl>(), basic::reads<ChooseTeamDuplicateAckSrvPtl>(),
          basic::reads<QuerySectionAckSrvPtl>(), basic::reads<CreateDuplicateTeamAckSrvPtl>(),

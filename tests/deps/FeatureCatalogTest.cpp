@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -22,11 +24,15 @@
 #include "client/ports/BattleFlowPort.h"
 #include "client/ports/MarqueePort.h"
 #include "client/runtime/moduleManager/ModuleCatalog.h"
+#include "platform/bytes/ByteArray.h"
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Sprite.h"
 #include "platform/loop/Clock.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/loop/Ports.h"
 #include "platform/movie/SymbolTable.h"
 #include "tests/deps/DependencyGraph.h"
+#include "tests/support/TownEntriesOfTheBuild.h"
 
 namespace {
 
@@ -78,6 +84,50 @@ Gaps featureGaps(const deps::Graph& graph, std::span<const basic::BuiltFeature> 
     return gaps;
 }
 
+// Whether `root` or a display object under it has the instance name.
+bool holds(const platform::DisplayObject& root, std::string_view name) {
+    if (root.name() == name) return true;
+    if (const auto* c = root.asContainer())
+        for (int i = 0; i < c->numChildren(); ++i)
+            if (auto child = c->getChildAt(i); child && holds(*child, name)) return true;
+    return false;
+}
+
+// The town's entries against the town's art (`bars`: its screen with the
+// bars, `near`: the map's near layer): a declared building is a clip of the
+// near layer with its press area ("DragSp"), a declared bar control is in the
+// art, and a clip of the near layer with a press area that an entry names is
+// declared as a building (else it gets no button). One line each.
+std::vector<std::string> townGaps(const client::TownEntryPort& town, const platform::DisplayObjectContainer& bars,
+                                  const platform::DisplayObjectContainer& near) {
+    std::vector<std::string> gaps;
+    for (const client::TownEntry& e : town.entries()) {
+        const std::string who =
+            std::string(town.declaredBy(e.control)) + " declares \"" + std::string(e.control) + "\"";
+        const auto clip = near.getChildByName(e.control);
+        const auto* building = clip ? clip->asContainer() : nullptr;
+        const bool pressable = building && building->getChildByName("DragSp");
+        switch (e.place) {
+        case client::TownPlace::building:
+            if (!building)
+                gaps.push_back(who + " as a building, which the town map's art lacks");
+            else if (!pressable)
+                gaps.push_back(who + " as a building, whose clip has no press area (DragSp)");
+            break;
+        case client::TownPlace::bar:
+            if (pressable)
+                gaps.push_back(who + " as a bar control; it is a building of the map and gets no button so");
+            else if (!holds(bars, e.control))
+                gaps.push_back(who + " as a bar control, which the town's art lacks");
+            break;
+        case client::TownPlace::named:
+            if (pressable) gaps.push_back(who + " as a name; it is a building of the map and gets no button so");
+            break;
+        }
+    }
+    return gaps;
+}
+
 // --- the check itself, on a small build ---
 
 const basic::FeatureModule& shopFeature() {
@@ -120,6 +170,57 @@ TEST(FeatureCatalogChecks, AFeatureWithoutADescriptorOrADescriptorWithoutItsRowF
                                                            "ui/dialog/wheel/wheel is not in the sample resources"});
 }
 
+TEST(FeatureCatalogChecks, ATownEntryMissingFromTheArtOrABuildingWithoutItsButtonFails) {
+    auto near = std::make_shared<platform::Sprite>();
+    for (const char* name : {"forgeMc", "wellMc"}) {
+        auto clip = std::make_shared<platform::Sprite>();
+        clip->setName(name);
+        if (std::string_view(name) == "forgeMc") {
+            auto area = std::make_shared<platform::Sprite>();
+            area->setName("DragSp");
+            clip->addChild(area);
+        }
+        near->addChild(clip);
+    }
+    auto bars = std::make_shared<platform::Sprite>();
+    auto bottom = std::make_shared<platform::Sprite>();
+    auto bag = std::make_shared<platform::Sprite>();
+    bag->setName("bagBtn");
+    bottom->addChild(bag);
+    bars->addChild(bottom);
+    struct Case {
+        client::TownEntry entry;
+        std::string gap;  // "" when it fits the art
+    };
+    using P = client::TownPlace;
+    const Case cases[] = {
+        {{.control = "forgeMc", .place = P::building}, ""},
+        {{.control = "bagBtn", .place = P::bar}, ""},
+        {{.control = "questBtn", .place = P::named}, ""},
+        {{.control = "froegMc", .place = P::building},
+         "the shop declares \"froegMc\" as a building, which the town "
+         "map's art lacks"},
+        {{.control = "wellMc", .place = P::building},
+         "the shop declares \"wellMc\" as a building, whose clip has no "
+         "press area (DragSp)"},
+        {{.control = "forgeMc", .place = P::bar},
+         "the shop declares \"forgeMc\" as a bar control; it is a building "
+         "of the map and gets no button so"},
+        {{.control = "bgaBtn", .place = P::bar},
+         "the shop declares \"bgaBtn\" as a bar control, which the town's "
+         "art lacks"},
+    };
+    for (const Case& c : cases) {
+        mainUI::TownEntries town;
+        client::TownEntry entry = c.entry;
+        entry.module = "SmithyModule";
+        town.declare("the shop", entry);
+        const auto gaps = townGaps(town, *bars, *near);
+        EXPECT_EQ(gaps, c.gap.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.gap})
+            << c.entry.control;
+    }
+}
+
 // The movie check itself reads the resource sources.
 TEST(FeatureCatalogChecks, AMovieIsInTheSampleResourcesWhenItsSourceFolderHoldsItsDescription) {
     const std::filesystem::path movies = std::filesystem::path(VELMORA_SOURCE_DIR) / "resources/movies";
@@ -150,6 +251,22 @@ TEST(FeatureCatalog, EveryBuiltFeatureHasItsDescriptorAndEveryClaimedRowExists) 
     for (const auto& row : gaps.missingArt)
         ADD_FAILURE() << row << " (resources/movies/<art>/movie.json; scripts/new-feature writes placeholder art)";
     EXPECT_FALSE(client::builtFeatures().empty());
+}
+
+// The town's entries of the build against the town's art.
+TEST(FeatureCatalog, EveryTownEntryIsInTheTownsArtAndEveryRoutedBuildingHasItsButton) {
+    const auto entries = testing_support::townEntriesOfTheBuild();
+    ASSERT_FALSE(entries->entries().empty());
+    const std::filesystem::path movie = std::filesystem::path(VELMORA_RESOURCE_DIR) / "ui/dialog/mainui/mainui.vmv";
+    std::ifstream in(movie, std::ios::binary);
+    ASSERT_TRUE(in) << movie;
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    platform::SymbolTable table;
+    const auto held = table.load(platform::ByteArray(std::move(bytes)), "resource/ui/dialog/mainui/mainui");
+    const auto bars = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(table.createInstance("mainui_UI"));
+    const auto near = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(table.createInstance("mainbg_near"));
+    ASSERT_TRUE(bars && near) << "the town's art has its screen and its map";
+    for (const std::string& gap : townGaps(*entries, *bars, *near)) ADD_FAILURE() << gap;
 }
 
 // Two features never bring the same command, and no two claim one row.

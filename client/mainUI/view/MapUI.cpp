@@ -36,9 +36,13 @@ int trunc(double v) { return static_cast<int>(v); }
 }  // namespace
 
 MapUI::MapUI(std::shared_ptr<platform::DisplayObjectContainer> far,
-             std::shared_ptr<platform::DisplayObjectContainer> near, client::TutorialPort* tutorial,
-             platform::EventLoop& loop)
-    : far_(std::move(far)), near_(std::move(near)), tutorial_(tutorial), loop_(loop) {}
+             std::shared_ptr<platform::DisplayObjectContainer> near, std::vector<Building> buildings,
+             client::TutorialPort* tutorial, platform::EventLoop& loop)
+    : far_(std::move(far)),
+      near_(std::move(near)),
+      buildings_(std::move(buildings)),
+      tutorial_(tutorial),
+      loop_(loop) {}
 
 bool MapUI::heldByTutorial() const { return tutorial_ && (tutorial_->isSetUp() || tutorial_->hasMask()); }
 
@@ -73,10 +77,12 @@ void MapUI::init() {
     // 5-6. The buildings, their buttons and red dots.
     auto s = store();
     std::weak_ptr<platform::DisplayObject> weakSelf = weak_from_this();
-    for (std::string_view name : BUILDINGS) {
+    for (const Building& declared : buildings_) {
+        const std::string_view name = declared.name;
         auto clip = art::box(near_, name);
         if (!clip) {
-            platform::logWarning("town map: the art has no building " + std::string(name));
+            platform::logError("town map: the art has no building " + std::string(name) + ", which " +
+                               std::string(declared.feature) + " declares; a tap cannot reach it");
             continue;
         }
         btnmcs_.push_back(clip);
@@ -99,6 +105,10 @@ void MapUI::init() {
                 if (auto guard = weakSelf.lock()) onBuildingRelease(buildingName);
             });
             tbs_.push_back(button);
+        } else {
+            platform::logError("town map: the building " + std::string(name) + ", which " +
+                               std::string(declared.feature) + " declares, has no press area (DragSp); a tap " +
+                               "cannot reach it");
         }
         if (auto dot = buildingDot(name)) {
             bool mark = false;

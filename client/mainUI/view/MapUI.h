@@ -39,18 +39,20 @@ public:
     static constexpr int HALF_GAP = 50;
     static constexpr double LONG_PRESS_MS = 2000;
     static constexpr int MOVE_THRESHOLD = 20;
-    static constexpr auto BUILDINGS = std::to_array<std::string_view>(
-        {"sarvekdatingMc", "jingjichangMc", "tiejiangpuMc", "shoppingmallMc", "renzhewuMc", "lamianguanMc", "IzakayaMc",
-         "deathforestMc", "lianjinfangMc", "lostTowerMc", "bangMc", "gateMc", "jiazuMc", "shilianzhidiMc",
-         // the east quarter: the hot spring, the cultivation's mountain and the silver mine
-         "spaBtn", "miaokiyamaMc", "goldmineMc"});
+    // A building a feature declared: the clip's instance name in the near
+    // layer and the feature that declared it (named when the art lacks it).
+    struct Building {
+        std::string_view name;
+        std::string_view feature;
+    };
 
     // Call init() right after construction (it needs shared_from_this).
+    // `buildings`: the buildings that get a press area, in their order;
     // `tutorial`: the run's tutorial, which holds the map still while it
     // runs or masks and which a building's tap moves on; `loop`: the run's
     // loop, whose clock times a long press.
     MapUI(std::shared_ptr<platform::DisplayObjectContainer> far, std::shared_ptr<platform::DisplayObjectContainer> near,
-          client::TutorialPort* tutorial, platform::EventLoop& loop);
+          std::vector<Building> buildings, client::TutorialPort* tutorial, platform::EventLoop& loop);
     ~MapUI() override;
     void init();
 
@@ -99,6 +101,7 @@ private:
     void stageListening(bool on);
 
     std::shared_ptr<platform::DisplayObjectContainer> far_, near_;
+    std::vector<Building> buildings_;
     client::TutorialPort* tutorial_;
     platform::EventLoop& loop_;
     std::shared_ptr<MainUIProxy> proxy_;

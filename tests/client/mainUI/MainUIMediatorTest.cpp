@@ -73,72 +73,112 @@ TEST_F(MainUIMediatorTest, AReopenedTownDoesNotAskForAnnouncementsOnceAListArriv
     EXPECT_EQ(sentIds(), (std::vector<int>{5236, 5191, 5157}));
 }
 
-TEST_F(MainUIMediatorTest, EveryControlRoutesToItsModuleOrItsLockedBox) {
-    fillStore({3, 5, 10, 16, 21, 33});  // pets (12), life souls (36), tower (17) ... locked
+// Every entry a feature of the build declares, tapped with its feature locked
+// and then unlocked: the guide mask goes first, a locked one shows its box and
+// opens nothing, an unlocked one opens its module with its body, and the
+// close-the-town kinds close the town.
+TEST_F(MainUIMediatorTest, EveryDeclaredControlRoutesToItsModuleOrItsLockedBox) {
+    using Open = client::TownOpen;
+    std::vector<com::RecordPtr> bodies;
+    facade->registerObserver("ModuleManager_OpenModule", &bodies, [&](platform::Notification& n) {
+        auto* r = n.bodyAs<com::RecordPtr>();
+        bodies.push_back(r ? *r : nullptr);
+    });
+    std::vector<int> locks;
+    for (const client::TownEntry& e : townEntries->entries())
+        if (e.feature != 0) locks.push_back(e.feature);
+    ASSERT_FALSE(townEntries->entries().empty());
+    for (bool unlocked : {false, true}) {
+        std::vector<int> opened = unlocked ? locks : std::vector<int>{};
+        nettest::Body list;
+        list.i32(static_cast<int>(opened.size()));
+        for (int id : opened) list.i32(id);
+        pushNow(4554, list.bytes());
+        for (const client::TownEntry& e : townEntries->entries()) {
+            SCOPED_TRACE(std::string(e.control) + (unlocked ? " unlocked" : " locked"));
+            if (!town()) openTown();
+            opens.clear();
+            boxes.clear();
+            bodies.clear();
+            guide->masked = true;
+            const int hides = guide->hides;
+            Module::SendNotification(ShareDataProxy::MAINUI_CLICK, {}, std::string(e.control));
+            EXPECT_EQ(guide->hides, hides + 1) << "the guide mask goes first";
+            if (e.feature != 0 && !unlocked) {
+                EXPECT_EQ(boxes, std::vector<int>{e.box});
+                EXPECT_TRUE(opens.empty());
+                EXPECT_TRUE(town()) << "the town stays";
+                continue;
+            }
+            EXPECT_TRUE(boxes.empty());
+            ASSERT_EQ(opens, std::vector<std::string>{std::string(e.module)});
+            const com::RecordPtr expected = e.body ? e.body() : nullptr;
+            ASSERT_EQ(bodies.size(), 1u);
+            if (expected) {
+                // Its fields go with it (the module manager may answer a flag, as the arena's delay).
+                ASSERT_TRUE(bodies[0]) << "the declared body goes with it";
+                for (const auto& [field, value] : expected->fields()) {
+                    ASSERT_TRUE(bodies[0]->has(field)) << field;
+                    if (value.type() == typeid(int))
+                        EXPECT_EQ(bodies[0]->value<int>(field, -1), std::any_cast<int>(value)) << field;
+                }
+            }
+            const bool closesTown = e.open == Open::toggleThenCloseTown || e.open == Open::closeTownThenOpen ||
+                                    e.open == Open::closeTownThenToggle;
+            EXPECT_EQ(town() == nullptr, closesTown);
+            if (e.spinner) EXPECT_TRUE(utils::LoadingBar::visible()) << "the spinner shows first";
+            utils::UiLoadingBar::hide();
+            for (auto& m : std::vector(runtime::ModuleManagerMediator::openMediators()))
+                if (m->mediatorName() != "MainUIMediator") m->closeMediator();
+        }
+    }
+}
+
+// The town's own controls and names nobody declared.
+TEST_F(MainUIMediatorTest, TheTownsOwnControlsAndUndeclaredNames) {
+    fillStore({});
     openTown();
     struct Case {
         const char* type;
-        const char* module;  // "" when no module opens
-        int box;             // -1 when no box
+        int box;  // -1 when no box
     };
     const Case cases[] = {
-        {"renzhewuMc", "CardUpgradeModule", -1},
-        {"beibaoBtn", "RoleBagModule", -1},
-        {"iconMc", "RoleBagModule", -1},
-        {"haoyouBtn", "FriendModule", -1},
-        {"mailBtn", "MailModule", -1},
-        {"lifeBtn", "", 68},
-        {"jinengBtn", "SkillModule", -1},
-        {"shezhiBtn", "SetupModule", -1},
-        {"chargeBtn", "VIPModule", -1},
-        {"fenxiangBtn", "FankuiModule", -1},
-        {"helperMc", "HelperModule", -1},
-        {"spaBtn", "", 54},
-        {"shouchongBtn", "IncomeModule", -1},
-        {"shangchengBtn", "MallModule", -1},
-        {"sarvekdatingMc", "ActivityModule", -1},
-        {"bangMc", "BillboardModule", -1},
-        {"miaokiyamaMc", "", 51},
-        {"IzakayaMc", "ClawCardModule", -1},
-        {"clawBtn", "ClawCardModule", -1},
-        {"renzhexueyuanMc", "", 0},
-        {"jingjichangMc", "ArenaModule", -1},
-        {"tiejiangpuMc", "SmithyModule", -1},
-        {"fighterUpgrade", "PartnerDetailModule", -1},
-        {"FortuneCat", "FortuneCatModule", -1},
-        {"lamianguanMc", "LaMianGuanModule", -1},
-        {"zuduifuben1Mc", "HireModule", -1},
-        {"goldmineMc", "", 53},
-        {"bossBtn", "WorldBossModule", -1},
-        {"lostTowerMc", "", 52},
-        {"shoppingmallMc", "", 56},
-        {"benefitBtn", "BenefitModule", -1},
-        {"gateMc", "", 65},
-        {"shilianzhidiMc", "", 67},
-        {"jiazuMc", "GuildModule", -1},
-        {"lianjinfangMc", "GoldFangModule", -1},
-        {"dairlyBtn", "", -1},
-        {"towerMc", "", -1},
-        {"unknownName", "", -1},
-    };
+        {"renzhexueyuanMc", 0}, {"dairlyBtn", -1}, {"paimingBtn", -1}, {"towerMc", -1}, {"unknownName", -1}};
     for (const Case& c : cases) {
         opens.clear();
         boxes.clear();
-        guide->masked = true;
-        int hides = guide->hides;
+        const int hides = guide->hides;
         Module::SendNotification(ShareDataProxy::MAINUI_CLICK, {}, c.type);
-        EXPECT_EQ(guide->hides, hides + 1) << c.type << ": the guide mask goes first";
-        if (*c.module)
-            EXPECT_EQ(opens, (std::vector<std::string>{c.module})) << c.type;
-        else
-            EXPECT_TRUE(opens.empty()) << c.type;
-        if (c.box >= 0)
-            EXPECT_EQ(boxes, (std::vector<int>{c.box})) << c.type;
-        else
-            EXPECT_TRUE(boxes.empty()) << c.type;
-        for (auto& m : std::vector(runtime::ModuleManagerMediator::openMediators()))
-            if (m->mediatorName() != "MainUIMediator") m->closeMediator();
+        EXPECT_EQ(guide->hides, hides + 1) << c.type;
+        EXPECT_TRUE(opens.empty()) << c.type;
+        EXPECT_EQ(boxes, c.box < 0 ? std::vector<int>{} : std::vector<int>{c.box}) << c.type;
+        EXPECT_TRUE(town()) << c.type;
     }
+}
+
+// A declared building the art lacks leaves one line naming it and its
+// feature; the declared ones get their buttons, an undeclared clip none.
+TEST_F(MainUIMediatorTest, ADeclaredBuildingTheArtLacksIsLoggedAndOnlyDeclaredOnesGetButtons) {
+    fillStore();
+    mainUI::TownEntries declared;
+    declared.declare("the forge",
+                     {.control = "tiejiangpuMc", .module = "SmithyModule", .place = client::TownPlace::building});
+    declared.declare("the forge",
+                     {.control = "tiejiangpuMC", .module = "SmithyModule", .place = client::TownPlace::building});
+    platform::Ports::current().withdraw<client::TownEntryPort>(*townEntries);
+    platform::Ports::current().provide<client::TownEntryPort>(declared);
+    testing_support::LogCapture log;
+    openTown();
+    EXPECT_TRUE(
+        log.has("town map: the art has no building tiejiangpuMC, which the forge declares; a tap cannot "
+                "reach it"));
+    auto map = view().mapUI();
+    ASSERT_EQ(map->buttons().size(), 1u);
+    EXPECT_TRUE(map->building("tiejiangpuMc"));
+    EXPECT_FALSE(map->building("jingjichangMc")) << "no feature declared the arena here";
+    Module::CloseModule("MainUIModule");
+    platform::Ports::current().withdraw<client::TownEntryPort>(declared);
+    platform::Ports::current().provide<client::TownEntryPort>(*townEntries);
 }
 
 TEST_F(MainUIMediatorTest, AFeatureNotInTheBuildOpensNothingAndTheTownGoesOn) {
@@ -229,8 +269,10 @@ TEST_F(MainUIMediatorTest, RedDotsFollowTheStoresCountersAndPushes) {
     EXPECT_TRUE(map->buildingDot("jiazuMc")->visible());
     Module::SendNotification(mainUI::MainUIProxy::MARK_JIANZHU_HONGDIAN,
                              com::makeRecord({{"uiid", 31}, {"hasMark", true}}));
-    for (auto name : mainUI::MapUI::BUILDINGS) {
-        if (name != "lamianguanMc" && name != "jiazuMc" && map->buildingDot(name)) {
+    for (const client::TownEntry& e : townEntries->entries()) {
+        const std::string_view name = e.control;
+        if (e.place == client::TownPlace::building && name != "lamianguanMc" && name != "jiazuMc" &&
+            map->buildingDot(name)) {
             EXPECT_FALSE(map->buildingDot(name)->visible()) << name;
         }
     }

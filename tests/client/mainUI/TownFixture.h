@@ -31,6 +31,7 @@
 #include "platform/tween/Tween.h"
 #include "tests/client/NetManager/NetFixture.h"
 #include "tests/client/basic/ModuleFixture.h"
+#include "tests/support/TownEntriesOfTheBuild.h"
 #include "tests/support/ports/FakeTutorial.h"
 
 namespace towntest {
@@ -89,6 +90,8 @@ protected:
     std::vector<std::string> clicks;  // MAINUI_CLICK types
     std::vector<std::string> opens;   // modules asked to open
     std::vector<std::string> featureCommands;
+    // The entries the features of this build declare, which the town routes.
+    std::shared_ptr<mainUI::TownEntries> townEntries = testing_support::townEntriesOfTheBuild();
 
     void SetUp() override {
         NetFixture::SetUp();
@@ -112,8 +115,8 @@ protected:
             Module::CREATE);
         runtime::ModuleCommandTable::setFactory("MainUICommand", mainUI::MainUICommand::factory(loop.services()));
         // The features the town opens stand in as built modules (without art).
-        for (const auto& r : mainUI::MainUIMediator::routes())
-            if (!r.module.empty()) featureCommands.push_back(Module::GetCommandNameByModuleName(r.module));
+        for (const client::TownEntry& e : townEntries->entries())
+            featureCommands.push_back(Module::GetCommandNameByModuleName(e.module));
         for (const char* m :
              {"ChatModule", "MallModule", "LiBaoModule", "OpActivityModule", "SevenLoginModule", "BigWheelModule",
               "LotteryActivityModule", "FestivalShopModule", "TeamInviteModule", "TrainingRoomModule", "MissionModule"})
@@ -121,6 +124,7 @@ protected:
         for (const auto& c : featureCommands)
             if (c != "MainUICommand") runtime::ModuleCommandTable::setFactory(c, module_test::testCommandFactory());
         guide->provide();
+        platform::Ports::current().provide<client::TownEntryPort>(*townEntries);
         facade->registerObserver("MainUIProxy_MAINUI_CLICK", &clicks,
                                  [this](platform::Notification& n) { clicks.push_back(n.type()); });
         facade->registerObserver("ModuleManager_OpenModule", &opens,
@@ -133,6 +137,7 @@ protected:
 
     void TearDown() override {
         if (Module::GetMediator("MainUIModule")) Module::CloseModule("MainUIModule");
+        platform::Ports::current().withdraw<client::TownEntryPort>(*townEntries);
         for (const auto& c : featureCommands)
             if (c != "MainUICommand") runtime::ModuleCommandTable::setFactory(c, {});
         utils::UiLoadingBar::hide();

@@ -75,6 +75,8 @@ protected:
     std::shared_ptr<platform::Sprite> game = std::make_shared<platform::Sprite>();
     std::unique_ptr<devserver::DevServer> server;
     std::vector<int> boxes;
+    // The entries the features of this build declare, which the town routes.
+    std::shared_ptr<mainUI::TownEntries> townEntries = testing_support::townEntriesOfTheBuild();
 
     void SetUp() override {
         devserver::Config config;
@@ -102,6 +104,7 @@ protected:
             Module::CREATE);
         runtime::ModuleCommandTable::setFactory("MainUICommand", mainUI::MainUICommand::factory(loop.services()));
         Module::RegisterProxy(std::make_shared<mainUI::MainUIProxy>());  // as the start-up does
+        platform::Ports::current().provide<client::TownEntryPort>(*townEntries);
         facade->registerObserver("MessageBoxOpen", &boxes, [this](platform::Notification& n) {
             if (auto* r = n.bodyAs<com::RecordPtr>(); r && *r) boxes.push_back((*r)->value<int>("id"));
         });
@@ -122,6 +125,7 @@ protected:
     }
     void TearDown() override {
         if (Module::GetMediator("MainUIModule")) Module::CloseModule("MainUIModule");
+        platform::Ports::current().withdraw<client::TownEntryPort>(*townEntries);
         utils::LoadingBar::hide();
         utils::UiLoadingBar::hide();
         utils::UiLoadingBar::dispose();

@@ -24,9 +24,9 @@
 #include <vector>
 
 #include "client/Login/HttpRequest.h"
-#include "client/mainUI/MainUIMediator.h"
 #include "platform/codec/Json.h"
 #include "platform/xml/Xml.h"
+#include "tests/support/TownEntriesOfTheBuild.h"
 
 namespace {
 
@@ -117,7 +117,7 @@ const std::set<std::string>& relays() {
         "boxId",             // NetManagerMediator's boxes: its BOX_ constants
         "warningId",         // the battle's skip warning: BattleHud::SKIP_WARNING
         "reaction.warning",  // the account API's status reactions: reactionOf, below
-        "it->box",           // the town's locked buildings: MainUIMediator::routes, below
+        "entry->box",        // the town's locked controls: the features' declared entries, below
         "msg.errcode",       // a refused game login: the stand-in's 4099 frames, below
         "msg.why",           // a refused guild raid fight: the stand-in's reasons (features/guildRaid.json)
     };
@@ -258,8 +258,8 @@ TEST(NoticeRows, EveryBoxAndWarningTheClientRaisesHasItsRow) {
             if (int w = Login::reactionOf(call, code).warning)
                 uses.push_back({Section::Warning, w, std::string("reactionOf status ") + code});
     // The town's locked buildings (box 0 is the stand-by text filled with the name).
-    for (const auto& route : mainUI::MainUIMediator::routes())
-        if (route.box != 0) uses.push_back({Section::Confirm, route.box, "town " + std::string(route.type)});
+    for (const client::TownEntry& e : testing_support::townEntriesOfTheBuild()->entries())
+        if (e.box != 0) uses.push_back({Section::Confirm, e.box, "town " + std::string(e.control)});
 
     // The scan finds what it must: boxes raised with a number, with a constant
     // and through a relay's table.
