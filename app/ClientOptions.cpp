@@ -31,7 +31,7 @@ bool parseSeconds(const std::string& text, double& out) {
 
 std::string clientUsage() {
     return "usage: client [options]\n"
-           "  --resources DIR   resource folder (default: the build's resources folder)\n"
+           "  --resources DIR   resource folder (default: the one of this client, built or installed)\n"
            "  --storage DIR     private storage folder (default: setting storage.root, else the user's data folder)\n"
            "  --settings FILE   settings file (default: settings.json of the resource folder)\n"
            "  --set KEY=VALUE   override one setting by dotted key (repeatable)\n"
@@ -123,6 +123,18 @@ ParsedOptions parseClientOptions(const std::vector<std::string>& args) {
     }
     if (o.frames && o.seconds) result.error = "give either --frames or --seconds, not both";
     return result;
+}
+
+std::filesystem::path resourcesBeside(const std::filesystem::path& exe, const std::filesystem::path& installed) {
+    const std::filesystem::path dir = exe.parent_path();
+    const std::filesystem::path built = dir.parent_path() / "sample-resources";
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(built / platform::Settings::FILE_NAME, ec)) return built;
+    if (!installed.empty()) {
+        const std::filesystem::path there = (dir / installed).lexically_normal();
+        if (std::filesystem::is_regular_file(there / platform::Settings::FILE_NAME, ec)) return there;
+    }
+    return built;
 }
 
 std::filesystem::path resourceFolder(const ClientOptions& options, const std::filesystem::path& defaultResources) {

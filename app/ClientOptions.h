@@ -40,6 +40,12 @@ struct ParsedOptions {
 ParsedOptions parseClientOptions(const std::vector<std::string>& args);
 std::string clientUsage();
 
+// The resource folder that belongs to the executable `exe`: the build tree's
+// (<exe's folder>/../sample-resources) when it holds a settings file, else the
+// installed one (<exe's folder>/<installed>, `installed` relative to it) when
+// that does, else the build tree's.
+std::filesystem::path resourcesBeside(const std::filesystem::path& exe, const std::filesystem::path& installed);
+
 // The resource folder: --resources, else `defaultResources`.
 std::filesystem::path resourceFolder(const ClientOptions& options, const std::filesystem::path& defaultResources);
 

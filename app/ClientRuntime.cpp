@@ -1,6 +1,7 @@
 #include "app/ClientRuntime.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <utility>
 
@@ -129,6 +130,9 @@ ClientRuntime::ClientRuntime(const ClientOptions& options, const platform::Setti
     platform::StageHostOptions hostOptions = platform::stageHostOptionsFromSettings(settings, headless);
     // Headless frames are drawn only when a screenshot will show them.
     hostOptions.renderHeadless = !options.screenshot.empty();
+    // The window's icon: the setting window.icon, a picture of the resource folder.
+    if (const std::string icon = settings.getString("window.icon"); !icon.empty())
+        hostOptions.iconFile = (std::filesystem::path(settings.getString("app.resources")) / icon).string();
     try {
         host_ = std::make_unique<platform::StageHost>(*loop_, hostOptions, device_.get());
     } catch (const platform::IoError& e) {

@@ -28,13 +28,14 @@
 
 namespace {
 
-// The build places the executable in <build>/app and assembles the sample
-// resources in <build>/sample-resources.
+// The resource folder beside the executable: the build's <build>/sample-resources
+// for <build>/app/client, the installed data folder (VELMORA_INSTALLED_RESOURCES,
+// relative to the installed executable's folder) for an installed client.
 std::filesystem::path defaultResources() {
     std::error_code ec;
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec) return "sample-resources";
-    return exe.parent_path().parent_path() / "sample-resources";
+    return app::resourcesBeside(exe, VELMORA_INSTALLED_RESOURCES);
 }
 
 int runClient(const app::ClientOptions& options, platform::LogFile* logFile) {

@@ -121,6 +121,9 @@ VELMORA_SDL_CALL(Sdl, SDL_Renderer*, nullptr, SDL_CreateRenderer, (SDL_Window * 
                  (window, index, flags))
 VELMORA_SDL_CALL(Sdl, SDL_Texture*, nullptr, SDL_CreateTexture,
                  (SDL_Renderer * renderer, Uint32 format, int access, int w, int h), (renderer, format, access, w, h))
+VELMORA_SDL_CALL(Sdl, SDL_Surface*, nullptr, SDL_CreateRGBSurfaceWithFormatFrom,
+                 (void* pixels, int width, int height, int depth, int pitch, Uint32 format),
+                 (pixels, width, height, depth, pitch, format))
 VELMORA_SDL_CALL(Sdl, SDL_Window*, nullptr, SDL_CreateWindow,
                  (const char* title, int x, int y, int w, int h, Uint32 flags), (title, x, y, w, h, flags))
 VELMORA_SDL_VOID(Sdl, SDL_DestroyRenderer, (SDL_Renderer * renderer), (renderer))
@@ -128,6 +131,7 @@ VELMORA_SDL_VOID(Sdl, SDL_DestroyTexture, (SDL_Texture * texture), (texture))
 VELMORA_SDL_VOID(Sdl, SDL_DestroyWindow, (SDL_Window * window), (window))
 VELMORA_SDL_VOID(Sdl, SDL_DisableScreenSaver, (void), ())
 VELMORA_SDL_VOID(Sdl, SDL_EnableScreenSaver, (void), ())
+VELMORA_SDL_VOID(Sdl, SDL_FreeSurface, (SDL_Surface * surface), (surface))
 VELMORA_SDL_CALL(Sdl, char*, nullptr, SDL_GetClipboardText, (void), ())
 VELMORA_SDL_CALL(Sdl, SDL_Keymod, KMOD_NONE, SDL_GetModState, (void), ())
 VELMORA_SDL_CALL(Sdl, Uint32, 0, SDL_GetMouseState, (int* x, int* y), (x, y))
@@ -158,6 +162,7 @@ VELMORA_SDL_CALL(Sdl, SDL_bool, SDL_FALSE, SDL_SetHint, (const char* name, const
 VELMORA_SDL_CALL(Sdl, int, -1, SDL_SetRenderDrawColor, (SDL_Renderer * renderer, Uint8 r, Uint8 g, Uint8 b, Uint8 a),
                  (renderer, r, g, b, a))
 VELMORA_SDL_CALL(Sdl, int, -1, SDL_SetWindowFullscreen, (SDL_Window * window, Uint32 flags), (window, flags))
+VELMORA_SDL_VOID(Sdl, SDL_SetWindowIcon, (SDL_Window * window, SDL_Surface* icon), (window, icon))
 VELMORA_SDL_VOID(Sdl, SDL_SetWindowMinimumSize, (SDL_Window * window, int min_w, int min_h), (window, min_w, min_h))
 VELMORA_SDL_VOID(Sdl, SDL_SetWindowPosition, (SDL_Window * window, int x, int y), (window, x, y))
 VELMORA_SDL_VOID(Sdl, SDL_SetWindowSize, (SDL_Window * window, int w, int h), (window, w, h))

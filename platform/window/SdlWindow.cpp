@@ -6,6 +6,7 @@
 #include "platform/core/Error.h"
 #include "platform/core/Log.h"
 #include "platform/display/KeyboardEvent.h"
+#include "platform/image/Image.h"
 #include "platform/window/X11Screen.h"
 
 namespace platform {
@@ -41,6 +42,16 @@ SdlWindow::SdlWindow(const std::string& title, const WindowPlacement& placement,
     SDL_StopTextInput();
     SDL_EnableScreenSaver();
     if (!placement.fullScreen) notePlacement();
+}
+
+void SdlWindow::setIcon(const Image& icon) {
+    if (icon.empty()) return;
+    // RGBA bytes in memory order, whatever the machine's byte order.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(icon.rgba.data()), icon.width,
+                                                              icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) throw IoError(std::string("cannot make the window's icon: ") + SDL_GetError());
+    SDL_SetWindowIcon(window_, surface);
+    SDL_FreeSurface(surface);
 }
 
 SdlWindow::~SdlWindow() {

@@ -12,6 +12,8 @@
 
 namespace platform {
 
+struct Image;
+
 class SdlWindow {
 public:
     // A resizable window of the placement's size (no smaller than a quarter
@@ -40,6 +42,8 @@ public:
     // Keeps the windowed size and position up to date (after a move or resize).
     void notePlacement();
     SDL_Window* window() const { return window_; }
+    // The picture the desktop shows for the window (its title bar, the task bar).
+    void setIcon(const Image& icon);
 
 private:
     // Moves and sizes a full-screen window over its screen where no window

@@ -9,6 +9,7 @@
 #include "platform/device/Device.h"
 #include "platform/display/CoverageMasks.h"
 #include "platform/display/KeyboardEvent.h"
+#include "platform/image/Image.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/settings/Settings.h"
 #include "platform/window/SdlWindow.h"
@@ -84,6 +85,13 @@ StageHost::StageHost(EventLoop& loop, StageHostOptions options, Device* device)
         }
         window_ = std::make_unique<SdlWindow>(options_.title, placement, std::max(16, options_.width / 4),
                                               std::max(16, options_.height / 4));
+        if (!options_.iconFile.empty()) {
+            try {
+                window_->setIcon(loadImageFile(options_.iconFile));
+            } catch (const std::exception& e) {
+                logWarning(std::string("window: no icon: ") + e.what());
+            }
+        }
         relayout();
     }
     stage_->setFrameRateListener([this](double fps) { loop_.setFrameRate(fps); });

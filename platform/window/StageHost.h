@@ -41,6 +41,9 @@ struct StageHostOptions {
     WindowPlacement placement = {};
     bool headless = false;
     std::string title = "Velmora";
+    // The window's icon, a PNG file (none when empty); a file that cannot be
+    // read leaves the window without one and says so in the log.
+    std::string iconFile;
     double frameRate = 30;
     // The renderer's pictures of still panels: their memory cap and after how
     // many unchanged frames they are made.

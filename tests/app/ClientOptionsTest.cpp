@@ -81,6 +81,32 @@ TEST(ClientOptions, RelativeFoldersBecomeAbsoluteAndTheFilesInUseAreNamed) {
                                               " and 2 --set overrides");
 }
 
+TEST(ClientOptions, TheDefaultResourcesAreTheBuildTreesElseTheInstalledOnes) {
+    // The layouts: which folders hold a settings file, and the folder chosen
+    // for the client at bin/client (installed resources at ../share/res).
+    struct Case {
+        bool built, installed;
+        const char* installedPath;
+        const char* expect;
+    } cases[] = {
+        {true, true, "../share/res", "sample-resources"},    // a build tree wins
+        {false, true, "../share/res", "share/res"},          // an installed client
+        {false, false, "../share/res", "sample-resources"},  // neither: the build tree's, refused later
+        {false, true, "", "sample-resources"},               // no installed place known
+    };
+    for (const auto& c : cases) {
+        const testing_support::TempDir dir("velmora-app");
+        fs::create_directories(dir.path() / "bin");
+        for (auto [has, folder] : {std::pair{c.built, "sample-resources"}, std::pair{c.installed, "share/res"}}) {
+            if (!has) continue;
+            fs::create_directories(dir.path() / folder);
+            std::ofstream(dir.path() / folder / "settings.json") << "{}";
+        }
+        EXPECT_EQ(resourcesBeside(dir.path() / "bin" / "client", c.installedPath), dir.path() / c.expect)
+            << "built " << c.built << " installed " << c.installed << " at \"" << c.installedPath << "\"";
+    }
+}
+
 TEST(ClientOptions, SettingsComeFromTheResourceFolderThenStoredPreferencesThenTheCommandLine) {
     const testing_support::TempDir dir("velmora-app");
     fs::create_directories(dir.path() / "res");

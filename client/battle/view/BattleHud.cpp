@@ -344,6 +344,7 @@ void BattleHud::onSpeed() {
     speedLockedUntil_ = now + SPEED_LOCK_MS;
     scene_.setSpeedup(!scene_.isFastPlay());
     if (fastplay_) fastplay_->gotoAndStop(scene_.isFastPlay() ? 1 : 2);
+    platform::logDebug(scene_.isFastPlay() ? "battle: played at high speed" : "battle: played at normal speed");
 }
 
 void BattleHud::onSkip() {

@@ -219,7 +219,7 @@ TEST_F(MainUIViewTest, TheCardStepRevealsTheFirstSlotsFighterAndOneTapMovesTheTu
     EXPECT_FALSE(view().showsCard());
     EXPECT_EQ(guideLayer->numChildren(), before);
     EXPECT_FALSE(card->parent());
-    platform::MouseEvent again(std::string(platform::MouseEvent::CLICK));
+    platform::MouseEvent again{std::string(platform::MouseEvent::CLICK)};
     guideLayer->dispatchEvent(again);
     EXPECT_EQ(guide->steps, 1) << "a second tap on the guide layer does nothing";
 }
@@ -236,7 +236,7 @@ TEST_F(MainUIViewTest, ADoubleTapOrClosingTheTownEndsTheCardStepOnce) {
     for (int i = 0; i < 2; ++i) {
         platform::MouseEvent click(std::string(platform::MouseEvent::CLICK), true);
         backdrop->dispatchEvent(click);
-        platform::MouseEvent onLayer(std::string(platform::MouseEvent::CLICK));
+        platform::MouseEvent onLayer{std::string(platform::MouseEvent::CLICK)};
         guideLayer->dispatchEvent(onLayer);
     }
     frames(30);
@@ -254,7 +254,7 @@ TEST_F(MainUIViewTest, ADoubleTapOrClosingTheTownEndsTheCardStepOnce) {
     EXPECT_EQ(guideLayer->numChildren(), before);
     frames(30);
     EXPECT_DOUBLE_EQ(card->scaleX(), scale) << "the reveal stopped";
-    platform::MouseEvent late(std::string(platform::MouseEvent::CLICK));
+    platform::MouseEvent late{std::string(platform::MouseEvent::CLICK)};
     guideLayer->dispatchEvent(late);
     EXPECT_EQ(guide->steps, 1) << "the guide layer no longer listens";
 }
@@ -267,7 +267,7 @@ TEST_F(MainUIViewTest, TheCardStepWaitsWithoutAFighterOrCardArt) {
     view().guideProcess("托文卡", "");
     EXPECT_FALSE(view().showsCard());
     EXPECT_EQ(guideLayer->numChildren(), before);
-    platform::MouseEvent click(std::string(platform::MouseEvent::CLICK));
+    platform::MouseEvent click{std::string(platform::MouseEvent::CLICK)};
     guideLayer->dispatchEvent(click);
     EXPECT_EQ(guide->steps, 0);
 }

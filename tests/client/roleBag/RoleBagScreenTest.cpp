@@ -727,7 +727,7 @@ TEST_F(RoleBagScreenTest, AnAnswerShowsThePopupCentredOverAMaskAndRefillsItInPla
     GameLogic::FriendTipsPopupWindow::showAnswer(popup, makeArt, answer, 30, layer);
     EXPECT_TRUE(popup->visible()) << "shown again by the next answer";
 
-    platform::Notification empty(std::string(utils::ModuleDefined::PROTOCOL_CHECK_PERSON), com::RecordPtr());
+    platform::Notification empty{std::string(utils::ModuleDefined::PROTOCOL_CHECK_PERSON), com::RecordPtr()};
     std::unique_ptr<GameLogic::FriendTipsPopupWindow> none;
     EXPECT_EQ(GameLogic::FriendTipsPopupWindow::showAnswer(none, makeArt, empty, 30, layer), nullptr);
     EXPECT_FALSE(none);

@@ -91,7 +91,7 @@ TEST_F(CardRecommend, ATeamSlotsCardShowsThePanelAtItsLeftWithBothPages) {
 
     // The skill-set page on the second tab.
     auto tab1 = box(box(m, "tabMc"), "tab_1");
-    platform::MouseEvent click(std::string(platform::MouseEvent::CLICK));
+    platform::MouseEvent click{std::string(platform::MouseEvent::CLICK)};
     tab1->dispatchEvent(click);
     EXPECT_EQ(panel.tab(), 1);
     auto sets = box(m, "jingjieMc");

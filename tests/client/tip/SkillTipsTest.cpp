@@ -94,7 +94,7 @@ TEST_F(SkillTipsTest, AnIconOpensTheSimpleTooltipWithTheSkillsLines) {
     };
     closeBy(
         [&] {
-            platform::MouseEvent click(std::string(platform::MouseEvent::CLICK));
+            platform::MouseEvent click{std::string(platform::MouseEvent::CLICK)};
             service->skillIconTip()->closeButton()->dispatchEvent(click);
         },
         "close button");
@@ -147,7 +147,7 @@ TEST_F(SkillTipsTest, TheHostedPopupShowsTheSkillAtItsLevelAndPreviewsTheNext) {
     EXPECT_TRUE(firstLine->getChildByName("arrow_mc")->visible()) << "a line with values shows the arrow";
 
     const double infoX = info->x(), upX = upgrade->x();
-    platform::MouseEvent click(std::string(platform::MouseEvent::CLICK));
+    platform::MouseEvent click{std::string(platform::MouseEvent::CLICK)};
     p->upEffButton()->dispatchEvent(click);
     loop.advance(500);
     EXPECT_TRUE(upgrade->visible());
@@ -179,7 +179,7 @@ TEST_F(SkillTipsTest, TheHostedPopupShowsTheSkillAtItsLevelAndPreviewsTheNext) {
     std::vector<std::string> closes;
     facade->registerObserver(std::string(tip::TipMediator::SKILL_CLOSE_TOLLTIP), &closes,
                              [&](platform::Notification& n) { closes.push_back(n.name()); });
-    platform::MouseEvent tap(std::string(platform::MouseEvent::CLICK));
+    platform::MouseEvent tap{std::string(platform::MouseEvent::CLICK)};
     p->mask()->dispatchEvent(tap);
     EXPECT_EQ(closes.size(), 1u);
     EXPECT_FALSE(service->skillTips());
@@ -252,7 +252,7 @@ TEST_F(SkillTipsTest, AGridSkillOffersItsCombinationsAndItsLevelUp) {
     again->level = 1;
     Module::SendNotification(tip::TipMediator::SKILLTIP_UPDATE_LEVELUP, again);
     ASSERT_TRUE(p->upgradeButton()->enabled());
-    platform::MouseEvent click(std::string(platform::MouseEvent::CLICK));
+    platform::MouseEvent click{std::string(platform::MouseEvent::CLICK)};
     p->upgradeButton()->dispatchEvent(click);
     ASSERT_EQ(requests().size(), 1u);
     EXPECT_EQ(requests()[0].cmd, 5216);

@@ -292,7 +292,7 @@ TEST_F(TipActions, TheCardsSkillDetailOpensTheSkillTooltip) {
     ASSERT_TRUE(t);
     auto* group = t->findGroup("zhuanshu");
     ASSERT_TRUE(group && group->skillDetailButton());
-    platform::MouseEvent click(std::string(platform::MouseEvent::CLICK));
+    platform::MouseEvent click{std::string(platform::MouseEvent::CLICK)};
     group->skillDetailButton()->dispatchEvent(click);
     EXPECT_TRUE(t->released());
     ASSERT_EQ(notices.size(), 1u);

@@ -163,12 +163,12 @@ TEST_F(TipBase, TheUseBadgeAndTheCountFollowTheBag) {
 TEST_F(TipBase, ATapOnTheMaskClosesATapOnTheUseButtonDoesNot) {
     auto t = open(plain(5, 5001, 0, 3, 2), 0, 3);
     ASSERT_TRUE(t);
-    platform::MouseEvent click(std::string(platform::MouseEvent::CLICK));
+    platform::MouseEvent click{std::string(platform::MouseEvent::CLICK)};
     t->buttons()[0].art->dispatchEvent(click);
     EXPECT_FALSE(t->released());
     auto mask = t->getChildByName("maskbg");
     ASSERT_TRUE(mask);
-    platform::MouseEvent tap(std::string(platform::MouseEvent::CLICK));
+    platform::MouseEvent tap{std::string(platform::MouseEvent::CLICK)};
     mask->dispatchEvent(tap);
     EXPECT_TRUE(t->released());
     EXPECT_EQ(service->currentTip(), nullptr);

@@ -146,7 +146,7 @@ protected:
     static void press(const tip::BaseTip& tip, std::string_view word) {
         for (const auto& b : tip.buttons())
             if (b.word == word) {
-                platform::MouseEvent click(std::string(platform::MouseEvent::CLICK));
+                platform::MouseEvent click{std::string(platform::MouseEvent::CLICK)};
                 b.button->dispatchEvent(click);
                 return;
             }

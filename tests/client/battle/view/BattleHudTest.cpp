@@ -280,7 +280,7 @@ TEST(HudPanels, ThePanelsShowTheFightersPropertiesAndSkillsAndSlideOpenAndShut) 
     auto& left = *rig.hud().propPanel(true);
     auto& right = *rig.hud().propPanel(false);
     const double leftX = left.targetMc()->x(), rightX = right.targetMc()->x();
-    platform::MouseEvent down(std::string(platform::MouseEvent::MOUSE_DOWN));
+    platform::MouseEvent down{std::string(platform::MouseEvent::MOUSE_DOWN)};
     left.targetMc()->dispatchEvent(down);
     rig.loop.advance(200);
     left.doClick();  // ignored while moving
@@ -292,7 +292,7 @@ TEST(HudPanels, ThePanelsShowTheFightersPropertiesAndSkillsAndSlideOpenAndShut) 
     rig.loop.advance(600);
     EXPECT_DOUBLE_EQ(right.targetMc()->x(), rightX - 250);
     rig.shot("battle_hud_panels.png");
-    platform::MouseEvent press(std::string(platform::MouseEvent::MOUSE_DOWN));
+    platform::MouseEvent press{std::string(platform::MouseEvent::MOUSE_DOWN)};
     rig.scene->layers().uiLayer()->parent()->dispatchEvent(press);
     rig.loop.advance(600);
     EXPECT_EQ(left.state(), 0);
