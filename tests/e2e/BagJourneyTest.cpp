@@ -1,8 +1,8 @@
 // The bag road: from the town the player opens the bag, drags a sword onto
 // the team slot's gear panel (the stand-in logs the move 4412; the attack
 // goes up), takes it off again by dragging it back to the bag, fills a bond
-// slot on the bonds page with a fighter card, and buys a row of slots on the
-// bag's last page; the partner detail road raises the main
+// slot on the bonds page with a fighter card, buys a row of slots on the
+// bag's last page and opens the formation from the sheet; the partner detail road raises the main
 // fighter from the role bar.
 #include <gtest/gtest.h>
 
@@ -94,6 +94,12 @@ TEST_F(Journey, APlayerEquipsASwordByDragAndBuysARowOfTheBag) {
     ASSERT_TRUE(ui->waitUntil([&] { return server->logged("bag now 44 slots"); }, "the purchase 4462"));
     ui->idle(1000);
     EXPECT_FALSE(ui->find("unlock_2")) << "the bought row is open";
+
+    // The sheet's formation button: the three team slots.
+    ASSERT_TRUE(ui->tap("zhenweiBtn"));
+    ASSERT_TRUE(ui->waitFor("zhen2", 20000)) << "the formation";
+    ui->idle(1000);
+    screenshot("74_formation.png");
 }
 
 // From the bag the player opens the formation and presses 放入忍者 under the

@@ -73,6 +73,7 @@ TEST_F(Journey, APlayerDeflatesAndAdvancesACardFollowsAMaterialAndResolvesSpareC
     ASSERT_TRUE(ui->tap("card_c-qiuyuan/check"));
     ASSERT_TRUE(ui->waitFor("advance/cardLevel", 5000)) << "the card at quality 1";
     ui->idle(300);
+    screenshot("card_03_deflation.png");
     ASSERT_TRUE(ui->tap("advance/lowBtn"));
     ASSERT_TRUE(ui->waitUntil([&] { return server->logged("card c-qiuyuan now quality 0"); }, "the deflation 5198"));
     ASSERT_TRUE(ui->waitFor("advance/low_txtmc", 5000)) << "the team slots' push redraws it at quality 0";
@@ -88,6 +89,7 @@ TEST_F(Journey, APlayerDeflatesAndAdvancesACardFollowsAMaterialAndResolvesSpareC
     ASSERT_TRUE(ui->tap("card_c-qiuyuan/check"));
     ASSERT_TRUE(ui->waitFor("advance/advancedBtn", 5000));
     ui->idle(300);
+    screenshot("card_02_advance.png");
     ASSERT_TRUE(ui->tap("advance/advancedBtn"));
     ASSERT_TRUE(ui->waitUntil([&] { return server->logged("card c-qiuyuan now quality 1"); }, "the advance 5178"));
     ASSERT_TRUE(ui->waitFor("advance/cardLevel", 5000)) << "redrawn at quality 1";
@@ -114,6 +116,7 @@ TEST_F(Journey, APlayerDeflatesAndAdvancesACardFollowsAMaterialAndResolvesSpareC
     utils::Module::OpenModule("CardUpgradeModule", com::makeRecord({{"page", 3}, {"itemID", 3001}}));
     ASSERT_TRUE(ui->waitFor("resolve/resolveBtn", 20000)) << "the resolve tab";
     ui->idle(500);
+    screenshot("card_04_resolve.png");
     ASSERT_TRUE(ui->tap("resolve/resolveBtn"));
     ASSERT_TRUE(ui->waitUntil([&] { return server->logged("card workshop resolved 1 cards"); }, "the resolve 5162"));
     ASSERT_TRUE(ui->waitFor("resolve/noselcard_mc", 5000)) << "the list rebuilt with nothing chosen";

@@ -1087,6 +1087,8 @@ def battle_templates():
         "fog": [look(i) for i in [scale_items(fog_items(), 0.6, 0.9, 0, -20), fog_items(),
                                   scale_items(fog_items(), 1.2, 0.5, 0, -20)]],
         "pet": {p: look(scale_items(beast_items(p), 0.75)) for p in POSES},
+        "creatures": _species_pictures(),
+        "skillIcons": {str(i): skill_icon_items(sc, c) for i, (sc, c) in SKILL_ICONS.items()},
         "icons": {k: item_icon(k, 64) for k in ITEM_ICON_KINDS},
         "characters": {str(i): character_templates(c) for c in CHARACTERS.values() for i in c["ids"]},
         "heads": {sil: head_items(64, 64, sil) for sil in SILHOUETTES},
@@ -1943,10 +1945,53 @@ for _name, (_base, _colour) in {
         "advscrollminor": ("advance", "#B8C0C8"),
         "lifesoulgreen": ("lifesoul", "#4CC05A"), "lifesoulsky": ("lifesoul", "#6CC8F0"),
         "lifesoulred": ("lifesoul", "#E8483C"), "lifesoulsun": ("lifesoul", "#F0A02C"),
-        "lifesoulgold": ("lifesoul", "#E8C84C"), "lifesoulgrey": ("lifesoul", "#A0A8B0"),
-        "petbronze": ("pet", "#7A8A3A"), "petred": ("pet", "#C8402E"), "petstone": ("pet", "#7A6A5A"),
-        "petsilver": ("pet", "#8A9AB0")}.items():
+        "lifesoulgold": ("lifesoul", "#E8C84C"), "lifesoulgrey": ("lifesoul", "#A0A8B0")}.items():
     EXTRA_ICONS[_name] = (lambda base, colour: lambda s, c=None: item_icon(base, s, c or colour))(_base, _colour)
+
+
+def _creature_icon(kind):
+    def draw(s, c=None):
+        import creatures  # drawn with this kit, so imported once the kit is whole
+        return creatures.creature_icon(kind, s)
+    return draw
+
+
+# The skills of the pets (resources/config/petcard.xml) and of the guild
+# (resources/config/family.xml) by icon number: a school mark on a round
+# plate of the skill's colour, so that no skill shares a good's picture.
+SKILL_ICONS = {
+    9201: ("seal", "#7A8A9A"), 9202: ("fire", "#D0542E"), 9203: ("earth", "#8A6A3A"), 9204: ("illusion", "#6A5AB0"),
+    9205: ("body", "#A05A3A"), 9206: ("wind", "#3A9A8A"), 9207: ("blade", "#B03A4A"), 9208: ("heal", "#3A9A4A"),
+    9209: ("thunder", "#C09A20"), 9210: ("star", "#3A6AB0"),
+    9301: ("earth", "#6A7A3A"), 9302: ("wind", "#3A8AB0"), 9303: ("blade", "#A0403A"), 9304: ("seal", "#6A6A7A"),
+    9305: ("heal", "#4A9A5A"), 9306: ("water", "#3A6AC0"), 9307: ("star", "#C09030"), 9308: ("illusion", "#7A4AA0"),
+    9309: ("body", "#B0603A")}
+
+
+def skill_icon_items(school, colour, s=64):
+    """A skill's icon: its school mark on a bevelled round plate."""
+    return [circle(s / 2, s / 2, s * 0.47, shade(colour, -0.35)), circle(s / 2, s / 2, s * 0.42, colour),
+            ellipse(s * 0.2, s * 0.1, s * 0.6, s * 0.3, "#FFFFFF", 0.18)] + moved(
+                scale_items(school_emblem_items(school, s), 0.7), s * 0.15, s * 0.15)
+
+
+# The pet species by appearance (resources/config/petcard.xml): their creature.
+PET_SPECIES = {30001: "toad", 30002: "crane", 30003: "earth_dragon", 30004: "fox"}
+
+
+def _species_pictures():
+    """Each pet species' picture: its creature on a 200 x 200 backdrop."""
+    import creatures
+    out = {}
+    for appr, kind in PET_SPECIES.items():
+        back = [rect(0, 0, 200, 200, "#2E3E4E"), ellipse(10, 150, 180, 40, "#3E5468")]
+        out[str(appr)] = back + moved(creatures.fitted(creatures.creature_items(kind), 168, 160), 16, 16)
+    return out
+
+
+# The pets' own items: each species is its creature.
+for _name, _kind in {"petbronze": "toad", "petred": "crane", "petstone": "earth_dragon", "petsilver": "fox"}.items():
+    EXTRA_ICONS[_name] = _creature_icon(_kind)
 ITEM_ICON_KINDS = ICON_KINDS + [k for k in EXTRA_ICONS if k not in ICON_KINDS]
 
 

@@ -12,8 +12,8 @@ resources/movies/ui/dialog/asgard/Asgard/movie.json.
   "cultivationPanelMc" (heads "p0Mc".."p4Mc" with "cloudMc", the title row
   "scroller/content_mc/item" with "item1".."item3", "growBtn", "oneCallBtn",
   "startBtn", "CloseBtn") and the beast tip "petTips";
-- the beasts "a_beast_1".."a_beast_5" (spirit foxes in five palettes) and
-  their cloud "Asgard_gh_a_beast_cloud";
+- the beasts "a_beast_1".."a_beast_5" (a deer, a tortoise, a hare, a tiger
+  and a goat) and their cloud "Asgard_gh_a_beast_cloud";
 - "Asgard_mc_rubPanel" and "Asgard_mc_summonerPanel", the rub and big-bless
   popups.
 """
@@ -22,6 +22,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
 import artkit as kit  # noqa: E402
+import creatures  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 OUT = os.path.join(ROOT, "resources/movies/ui/dialog/asgard/Asgard/movie.json")
@@ -29,23 +30,62 @@ OUT = os.path.join(ROOT, "resources/movies/ui/dialog/asgard/Asgard/movie.json")
 text, shape, clip, sprite, use = kit.placed_text, kit.placed_shape, kit.clip_symbol, kit.sprite_symbol, kit.use
 CREAM = "#FFE9A8"
 W, H = 1136, 640
-PALETTES = [("#D8C8A8", "#8A7A5A", "#C0463A"), ("#E8A060", "#9A5A2A", "#3C78C0"), ("#A8D0F0", "#4A7AA0", "#E8B64C"),
-            ("#B890E0", "#6A4A9A", "#F0F0F0"), ("#F0D060", "#A07A20", "#C0463A")]
+# The five beasts by look id (their names are the text table's 80601-80605):
+# a creature each (tools/artkit/creatures.py), fitted into one box so that
+# beasts on neighbouring rows of the scene (92 apart) never overlap.
+BEASTS = [("云角灵鹿", "deer"), ("玄甲石龟", "tortoise"), ("月影灵兔", "hare"), ("金纹灵虎", "tiger"),
+          ("银角灵羊", "goat")]
+BEAST_W, BEAST_H = 124, 72
+SCENE_W = 900
 
 
 def beast(appr):
-    main, dark, accent = PALETTES[(appr - 1) % 5]
-    items = [kit.fill_tokens(i, {"$main": main, "$dark": dark, "$accent": accent}) for i in kit.beast_items("stand")]
-    return sprite("a_beast_%d" % appr, [shape(kit.moved(items, 70, 84))])
+    items = creatures.fitted(creatures.creature_items(BEASTS[(appr - 1) % 5][1]), BEAST_W, BEAST_H)
+    return sprite("a_beast_%d" % appr, [shape(items)])
+
+
+def peak(cx, base, w, h, lit, shade_, snow=True):
+    """A mountain peak with form: the sunlit face left of its ridge, the
+    shaded face right of it, a snow cap and a crease or two."""
+    top = (cx, base - h)
+    ridge = (cx + w * 0.08, base)
+    items = [kit.path([(cx - w / 2, base), top, ridge], lit), kit.path([ridge, top, (cx + w / 2, base)], shade_)]
+    for f in (0.35, 0.62):
+        items.append(kit.path([(cx - w * 0.18 * f, base - h * (1 - f)), (cx - w * 0.1, base - h * (1 - f) * 0.4),
+                               (cx - w * 0.16 * f - 6, base - h * (1 - f) * 0.45)], shade_, 0.55))
+    if snow:
+        sh = h * 0.22
+        items.append(kit.path([(cx - w * 0.5 * sh / h, base - h + sh), top, (cx + w * 0.5 * sh / h, base - h + sh),
+                               (cx + w * 0.12 * sh / h, base - h + sh * 0.7), (cx - w * 0.05 * sh / h, base - h + sh),
+                               (cx - w * 0.25 * sh / h, base - h + sh * 0.75)], "#F4F6F8"))
+    return items
+
+
+def mist(x, y, w, alpha=0.55):
+    """A drift of mist: overlapping puffs over a soft flat base."""
+    items = [kit.ellipse(x, y + 10, w, 22, "#FFFFFF", alpha * 0.8)]
+    n = max(3, int(w / 50))
+    for i in range(n):
+        r = 14 + 8 * ((i * 7) % 3)
+        items.append(kit.circle(x + 18 + i * (w - 36) / (n - 1), y + 18 - r * 0.4, r, "#FFFFFF", alpha))
+    return items
 
 
 def scenery():
-    items = kit.sky_items(W, H, "#7FB7D8", "#E8E0D0")
-    items += kit.hills_items(W, 360, 220, "#6A8A7A", seed=5)
-    items += kit.hills_items(W, 470, 160, "#4E7060", seed=9)
-    items.append(kit.rect(0, 540, W, 100, "#4E7060"))
-    for x, y, w in [(120, 220, 260), (520, 160, 320), (860, 260, 240), (300, 420, 300), (760, 470, 280)]:
-        items.append(kit.ellipse(x, y, w, 46, "#FFFFFF", 0.5))
+    items = kit.sky_items(W, H, "#7FB7D8", "#D4E4EE")
+    items.append(kit.circle(960, 120, 46, "#FFF4D0", 0.85))
+    # Far peaks, pale with distance; then the near range, darker and greener.
+    # Every peak stays inside the stage: the screen is centred on its art.
+    for cx, h, w in [(150, 250, 300), (420, 320, 420), (720, 280, 380), (940, 300, 380)]:
+        items += peak(cx, 400, w, h, "#A8BCC8", "#8098A8")
+    items.append(kit.rect(0, 398, W, 100, "#8FA6B4"))
+    for cx, h, w in [(150, 200, 300), (370, 240, 400), (640, 190, 380), (930, 230, 400)]:
+        items += peak(cx, 480, w, h, "#6E9478", "#4E7060", snow=False)
+    items.append(kit.rect(0, 478, W, 60, "#557A64"))
+    items += kit.hills_items(W, 520, 60, "#4A6A58", seed=9)
+    items.append(kit.rect(0, 560, W, 80, "#3E5C4C"))
+    for x, y, w in [(100, 250, 260), (520, 200, 300), (840, 290, 240), (280, 440, 300), (760, 480, 280)]:
+        items += mist(x, y, w)
     return items
 
 
@@ -57,8 +97,10 @@ def label(name, w, colour=CREAM, size=20):
 def head(k, i):
     return sprite("__asg_head_%d" % i, [
         k.slot("frame", 96),
-        use("a_beast_%d" % (i + 1), "pic", x=-6, y=-10, scaleX=0.8, scaleY=0.8),
-        shape([kit.ellipse(8, 72, 80, 22, "#FFFFFF", 0.9), kit.ellipse(20, 66, 56, 18, "#FFFFFF", 0.9)], "cloudMc"),
+        shape([kit.ellipse(8, 70, 80, 20, "#FFFFFF", 0.9), kit.ellipse(20, 64, 56, 16, "#FFFFFF", 0.9)], "cloudMc"),
+        use("a_beast_%d" % (i + 1), "pic", x=(96 - BEAST_W * 0.66) / 2, y=72 - BEAST_H * 0.66, scaleX=0.66,
+            scaleY=0.66),
+        text(None, 120, 24, BEASTS[i][0], 17, CREAM, bold=True, x=-12, y=100),
     ])
 
 
@@ -126,8 +168,8 @@ def tips(k):
 def main():
     k = kit.Kit()
     syms = [beast(a) for a in range(1, 6)]
-    syms.append(sprite("Asgard_gh_a_beast_cloud", [shape([kit.ellipse(0, 10, 150, 34, "#FFFFFF", 0.9),
-                                                          kit.ellipse(24, 0, 100, 30, "#FFFFFF", 0.95)])]))
+    syms.append(sprite("Asgard_gh_a_beast_cloud", [shape([kit.ellipse(-6, 10, BEAST_W + 12, 30, "#FFFFFF", 0.9),
+                                                          kit.ellipse(18, 0, BEAST_W - 36, 26, "#FFFFFF", 0.95)])]))
     syms += [head(k, i) for i in range(5)]
     syms += choice(k)
     syms += [label("__asg_label", 200), label("__asg_label_small", 150), label("__asg_label_rub", 150),
@@ -139,7 +181,7 @@ def main():
                                           kit.circle(16, 18, 4, "#1A1410"), kit.circle(54, 18, 4, "#1A1410"),
                                           kit.rect(20, 44, 30, 4, "#1E5A24")]),
                                    text(None, 90, 22, "大祝福", 16, "#FFFFFF", bold=True, x=-10, y=66)]),
-             sprite("__asg_scene", [shape([kit.rect(0, 0, 1000, 460, "#000000", 0.0)])])]
+             sprite("__asg_scene", [shape([kit.rect(0, 0, SCENE_W, 460, "#000000", 0.0)])])]
     syms.append(sprite("Asgard_mc_mainUIPanel", [
         shape(scenery(), "bgShape"),
         use("__asg_scene", "content_mc", x=68, y=110),

@@ -2,7 +2,7 @@
 // resources/devserver/features/asgard.json):
 //
 //   "asgard": {"cultivations": 3, "rubs": 2, "rubCooldown": 600, "refreshPrice": 10, "quickPrice": 30,
-//              "finishPrice": 100, "blessPrice": 1000, "blessSeconds": 3600,
+//              "finishPrice": 100, "blessPrice": 1000, "blessSeconds": 3600, "blessHolder": "...",
 //              "beasts": [{"appr": 1, "getmoney": 1000, "getrp": 10, "addper": 0, "duration": 1800}, ...],
 //              "players": [{"guid": "...", "name": "...", "appr": 3, "level": 30, "rp": 20, "money": 900,
 //                           "playerappr": 5}, ...], "roleNames": {"yuan05": "远山客"}, "roleIds": {...}}
@@ -65,6 +65,9 @@ public:
         finishPrice_ = sectionInt(s_, "finishPrice", 100, "asgard");
         blessPrice_ = sectionInt(s_, "blessPrice", 1000, "asgard");
         blessSeconds_ = sectionInt(s_, "blessSeconds", 3600, "asgard");
+        // Another player may hold the big bless from the first request on.
+        if (s_.contains("blessHolder") && s_["blessHolder"].is_string()) holder_ = s_["blessHolder"];
+        startHeld_ = !holder_.empty();
         if (s_.contains("beasts") && s_["beasts"].is_array())
             for (const auto& e : s_["beasts"]) {
                 Beast b;
@@ -94,6 +97,10 @@ public:
 
     bool answer(Request& r) override {
         if (!has_) return false;
+        if (startHeld_) {
+            blessEnd_ = now() + blessSeconds_;
+            startHeld_ = false;
+        }
         Grower& g = grower(r.account);
         settle(r, g);
         auto* roles = server_.answers<RoleAnswerSet>();
@@ -327,6 +334,7 @@ private:
     std::map<std::string, Grower> growers_;
     std::string holder_;
     double blessEnd_ = 0;
+    bool startHeld_ = false;
 };
 
 }  // namespace

@@ -140,7 +140,7 @@ def contract_cell(i):
                                 text("timetext", size, 24, "00:00:00", 17, "#FFFFFF", bold=True, y=46)],
                   visible=False)
     return group("contract_%d" % i, [bottom, lock, leave, shape([kit.rect(0, 0, size, size, "#000000", 0.0)])],
-                 x=336 + ((i - 1) % 3) * 104, y=132 + ((i - 1) // 3) * 104)
+                 x=336 + ((i - 1) % 3) * 104, y=154 + ((i - 1) // 3) * 104)
 
 
 def skill_slot(i):
@@ -152,7 +152,7 @@ def skill_slot(i):
               visible=False),
         group("smallLock", [K.lock(None, 20)], x=size - 22, y=size - 24, visible=False),
         shape([kit.rect(0, 0, size, size, "#000000", 0.0)])],
-        x=668 + ((i - 1) % 4) * 76, y=150 + ((i - 1) // 4) * 80)
+        x=668 + ((i - 1) % 4) * 76, y=162 + ((i - 1) // 4) * 80)
 
 
 def feed_panel():
@@ -161,18 +161,18 @@ def feed_panel():
             K.button("f1Btn", "◀", 56, 40, kit.BLUE, x=86, y=526, size=20),
             K.button("f2Btn", "▶", 56, 40, kit.BLUE, x=244, y=526, size=20),
             shape([kit.rrect(326, 122, 326, 400, 14, "#241A10", line=kit.stroke(kit.GOLD, 2))]),
-            text(None, 300, 24, "契约格（点击喂养）", 17, CREAM, bold=True, x=338, y=100)]
+            text(None, 300, 24, "契约格（点击喂养）", 17, CREAM, bold=True, x=338, y=128)]
     kids += [contract_cell(i) for i in range(1, 10)]
     kids += [K.button("buy", "提升格子", 130, 44, kit.GREEN, x=340, y=534, size=18),
              K.button("clearCDBtn", "清除冷却", 130, 44, kit.BLUE, x=508, y=534, size=18),
              shape([kit.rrect(660, 122, 326, 400, 14, "#241A10", line=kit.stroke(kit.GOLD, 2))]),
-             text(None, 300, 24, "通灵兽技能", 17, CREAM, bold=True, x=672, y=100),
-             text(None, 90, 22, "技能锁", 16, SOFT, align="left", x=680, y=400),
-             text("openLock", 60, 22, "0", 17, "#FFE070", align="left", bold=True, x=744, y=400),
-             text(None, 90, 22, "查克拉", 16, SOFT, align="left", x=820, y=400),
-             text("chakelaTf", 100, 22, "0", 17, "#7CE0FF", align="left", bold=True, x=884, y=400),
-             K.button("batchFeedBtn", "一键喂养", 140, 44, kit.ORANGE, x=676, y=450, size=18),
-             K.button("handbook", "图鉴", 120, 44, kit.BLUE, x=848, y=450, size=18)]
+             text(None, 300, 24, "通灵兽技能", 17, CREAM, bold=True, x=672, y=128),
+             text(None, 90, 22, "技能锁", 16, SOFT, align="left", x=680, y=414),
+             text("openLock", 60, 22, "0", 17, "#FFE070", align="left", bold=True, x=744, y=414),
+             text(None, 90, 22, "查克拉", 16, SOFT, align="left", x=820, y=414),
+             text("chakelaTf", 100, 22, "0", 17, "#7CE0FF", align="left", bold=True, x=884, y=414),
+             K.button("batchFeedBtn", "一键喂养", 140, 44, kit.ORANGE, x=676, y=462, size=18),
+             K.button("handbook", "图鉴", 120, 44, kit.BLUE, x=848, y=462, size=18)]
     kids += [skill_slot(i) for i in range(1, 13)]
     return {"name": "petFeedPanel", "kind": "sprite", "children": kids}
 
@@ -198,7 +198,8 @@ def reel_item():
         shape([kit.rect(0, 0, 230, 380, "#000000", 0.0)]),
         reel,
         shape([kit.rrect(25, 32, 180, 180, 18, "#2E2418", line=kit.stroke(kit.GOLD, 2))]),
-        group("petmainIcon", [shape([kit.rect(0, 0, 170, 170, "#000000", 0.0)], "fit")], x=30, y=37),
+        # "fit" holds the pet's picture: a sprite the portrait goes into.
+        group("petmainIcon", [group("fit", [shape([kit.rect(0, 0, 170, 170, "#000000", 0.0)])])], x=30, y=37),
         nopet,
         info,
         K.button("understood", "领悟", 130, 46, kit.GREEN, x=50, y=322, size=20),
@@ -248,7 +249,9 @@ def skill_view():
 def element():
     """The bonus glyphs, 10 wide: +, 0 to 9, %, ."""
     glyphs = ["+"] + [str(d) for d in range(10)] + ["%", "."]
-    frames = [[shape([kit.rect(0, 0, 10, 16, "#000000", 0.0)]),
+    # Each glyph on a dark strip: side by side they make one plate that keeps
+    # the bonus legible over the icon.
+    frames = [[shape([kit.rect(-1, -1, 12, 19, "#1A120A", 0.78)]),
                text(None, 12, 18, g, 15, "#FFE070", bold=True, x=-1, y=-1)] for g in glyphs]
     return kit.clip_symbol("element", frames)
 

@@ -258,6 +258,10 @@ void writeIcons(const fs::path& out, const platform::JsonValue& kit, const fs::p
          {std::pair{-6, "reputation"}, std::pair{-15, "emblem"}, std::pair{-16, "friendpoint"}, std::pair{9101, "gold"},
           std::pair{9102, "goldpile"}, std::pair{9103, "monthcard"}, std::pair{9104, "goldchest"}})
         entries.try_emplace(std::to_string(id) + ".png", paintedPng(64, 64, kit.at("icons").at(kind)));
+    // The pets' and the guild's skills, each a picture of its own.
+    if (kit.contains("skillIcons"))
+        for (const auto& icon : kit["skillIcons"].items())
+            entries.try_emplace(icon.key() + ".png", paintedPng(64, 64, icon.value()));
     writeZip(out / "zipfile" / "icon.zip", entries);
 }
 
@@ -279,6 +283,16 @@ void addCreatureHeads(Entries& faces, const platform::JsonValue& kit, const fs::
 void writeCard(const fs::path& file, const platform::JsonValue& kit, int id, int size) {
     auto* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
     auto* cr = cairo_create(surface);
+    // A pet species is its creature (the kit's pictures are 200 x 200).
+    if (kit.contains("creatures") && kit["creatures"].contains(std::to_string(id))) {
+        cairo_scale(cr, size / 200.0, size / 200.0);
+        artkit::paint(cr, kit["creatures"][std::to_string(id)]);
+        cairo_destroy(cr);
+        cairo_surface_flush(surface);
+        artkit::writePng(file, surface);
+        cairo_surface_destroy(surface);
+        return;
+    }
     const artkit::Appearance look = artkit::appearance(kit, id);
     platform::JsonValue back = platform::JsonValue::array();
     back.push_back(

@@ -72,8 +72,9 @@ def vip_symbols(k):
     out.append(sprite("mc_VipAdvItem", [
         shape([kit.rrect(0, 2, 452, 28, 6, "#3A2A18", 0.85)]),
         shape([kit.circle(14, 16, 5, kit.GOLD)]),
-        text("timeTf", 150, 24, "", 16, CREAM, align="left", bold=True, x=26, y=5),
-        text("txtTf", 270, 24, "", 16, "#FFFFFF", align="left", x=176, y=5)]))
+        # The label column holds the longest label (ten characters).
+        text("timeTf", 168, 24, "", 16, CREAM, align="left", bold=True, x=26, y=5),
+        text("txtTf", 252, 24, "", 16, "#FFFFFF", align="left", x=198, y=5)]))
 
     # A pack prize: the icon in its slot, the count in small digits.
     out.append(clip("__vip_di", [[k.slot("frame", 64, quality=q)] for q in range(6)]))

@@ -3,7 +3,8 @@
 resources/movies/ui/dialog/worldboss/worldboss/movie.json.
 
 - "worldboss_ui": the boss screen on a battlefield: the boss picture "avatar"
-  (a frame per boss id 1-3, its coloured picture "bmp"), the name plate
+  (a frame per boss id 1-3, its coloured picture "bmp": the python, the
+  horned beast and the crow of the boss table), the name plate
   "name_mc" (the same frames), "lvTf", the hit-point bar "hp_bar" with
   "curhpTf" and "totalhpTf", the event countdown "leftTime_mc" ("timeTf",
   the captions "leftTimesTf" and "leftOpenTimesTf"), "reviveTimeTf", the
@@ -26,6 +27,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
 import artkit as kit  # noqa: E402
+import creatures  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 OUT = os.path.join(ROOT, "resources/movies/ui/dialog/worldboss/worldboss/movie.json")
@@ -34,26 +36,27 @@ text, shape, clip, sprite, use = kit.placed_text, kit.placed_shape, kit.clip_sym
 CREAM = "#FFE9A8"
 BROWN = "#3D1F0C"
 W, H = 1136, 640
-# The sample bosses, by id: name, silhouette, palette and size.
-BOSSES = [("岩脊巨蟒", "brute", 7, 2.5), ("雷鸣角兽", "beast", 2, 3.0), ("霜翼夜鸦", "lancer", 9, 2.4)]
+# The sample bosses, by id: name, creature (tools/artkit/creatures.py), scale
+# and where its feet stand in the boss picture. Each faces the player (left)
+# with its head in the field's free corner: the screen floats the rivals'
+# hits at five fixed places, which never cover the head.
+BOSSES = [("岩脊巨蟒", "serpent", 1.0, (150, 310)), ("雷鸣角兽", "horned", 1.0, (206, 190)),
+          ("霜翼夜鸦", "crow", 1.0, (68, 246))]
 BOSS_W, BOSS_H = 340, 330
+AVATAR_X, AVATAR_Y = 392, 176
 ROW_W, ROW_H = 270, 58
 
 
 def boss_items(i):
-    _, sil, pal, k = BOSSES[i]
-    base = kit.beast_items("stand") if sil == "beast" else kit.fighter_items(sil, "stand")
-    items = [kit.fill_tokens(it, kit.fighter_palette(pal)) for it in base]
-    # Feet on the picture's ground line, in its middle.
-    return kit.moved(kit.scale_items(items, k), BOSS_W / 2, BOSS_H - 20)
+    _, kind, k, (fx, fy) = BOSSES[i]
+    items = kit.scale_items(creatures.creature_items(kind, facing_left=True), k)
+    return kit.moved(items, fx, fy)
 
 
 def boss_clip():
     frames = []
     for i in range(len(BOSSES)):
-        bmp = sprite("__wb_boss_%d" % (i + 1), [
-            shape([kit.ellipse(40, BOSS_H - 50, BOSS_W - 80, 50, "#000000", 0.25)]),
-            shape(boss_items(i))])
+        bmp = sprite("__wb_boss_%d" % (i + 1), [shape(boss_items(i))])
         frames.append([use(bmp["name"], "bmp")])
         yield bmp
     yield clip("__wb_avatar", frames)
@@ -106,7 +109,7 @@ def screen(k):
     kids = [shape(kit.battlefield_items(W, H, "#8A6A9A")),
             shape([kit.rect(0, 0, W, H, "#000000", 0.18)]),
             k.title_plate(None, "世界BOSS", x=(W - 220) / 2, y=10),
-            use("__wb_avatar", "avatar", x=392, y=176),
+            use("__wb_avatar", "avatar", x=AVATAR_X, y=AVATAR_Y),
             use("__wb_name", "name_mc", x=440, y=112),
             text("lvTf", 90, 28, "", 20, CREAM, bold=True, x=686, y=120),
             # The hit-point bar over its frame.
@@ -138,7 +141,9 @@ def screen(k):
 def blood():
     digit = clip("blood_mc", [[text("d", 30, 40, str(d), 34, "#FFB020", bold=True)] for d in range(10)])
     num = sprite("blood_float", [
-        shape([kit.rrect(0, 0, 150, 24, 8, "#000000", 0.45)], x=-4, y=0),
+        # One dark plate under the hitter's name and the digits: they read on
+        # the boss and on the field alike.
+        shape([kit.rrect(0, 0, 158, 68, 10, "#1A1020", 0.72, line=kit.stroke("#FFB020", 1.5, 0.6))], x=-6, y=-2),
         text("nameTf", 142, 22, "", 15, "#FFFFFF", align="left", x=0, y=1),
         use("__wb_context", "context", x=0, y=24)])
     return [digit, num]
@@ -185,7 +190,7 @@ def main():
                  text("leftOpenTimesTf", 210, 24, "距离活动开启", 17, CREAM, x=10, y=8, visible=False),
                  text("timeTf", 210, 32, "00:00:00", 24, "#FFD24A", bold=True, x=10, y=34)]),
              sprite("__wb_scroller", [shape([kit.rect(0, 0, 600, 470, "#000000", 0.0)], "maskArea")]),
-             award_tile("rankaward_tile", 540, 32, 0.42),
+             award_tile("rankaward_tile", 540, 32, 0.47),
              award_tile("__wb_own_tile", 540, 72, 0.9, with_name=False),
              award_tile("__wb_kill_tile", 540, 72, 0.8)]
     syms += [screen(k)] + blood() + rank_popup(k) + award_popup(k)

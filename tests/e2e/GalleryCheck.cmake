@@ -1,0 +1,58 @@
+# Compares the pictures the journeys drew (DRAWN) with the committed gallery
+# (GALLERY) and its index (INDEX), and names every picture that differs, that
+# no journey draws, that a journey draws and the gallery lacks, or that the
+# index does not list (or lists and the gallery lacks). `scripts/tour
+# docs/gallery` redraws the gallery from the journeys.
+#   cmake -D DRAWN=dir -D GALLERY=dir -D INDEX=file -P GalleryCheck.cmake
+cmake_minimum_required(VERSION 3.20)
+foreach(_arg DRAWN GALLERY INDEX)
+  if(NOT DEFINED ${_arg})
+    message(FATAL_ERROR "gallery check: ${_arg} is not given")
+  endif()
+  get_filename_component(${_arg} "${${_arg}}" ABSOLUTE)
+endforeach()
+if(NOT IS_DIRECTORY "${DRAWN}")
+  message(FATAL_ERROR "gallery check: the journeys drew no pictures (${DRAWN} is missing)")
+endif()
+
+file(GLOB _drawn RELATIVE "${DRAWN}" "${DRAWN}/*.png")
+file(GLOB _committed RELATIVE "${GALLERY}" "${GALLERY}/*.png")
+file(READ "${INDEX}" _index)
+string(REGEX MATCHALL "gallery/[^)/ ]+\\.png" _listed "${_index}")
+list(TRANSFORM _listed REPLACE "^gallery/" "")
+list(REMOVE_DUPLICATES _listed)
+
+set(_faults "")
+foreach(_picture IN LISTS _committed)
+  if(NOT _picture IN_LIST _drawn)
+    list(APPEND _faults "${_picture}: committed, drawn by no journey (or its journey failed)")
+  else()
+    file(SHA256 "${GALLERY}/${_picture}" _want)
+    file(SHA256 "${DRAWN}/${_picture}" _got)
+    if(NOT _want STREQUAL _got)
+      list(APPEND _faults "${_picture}: differs from what its journey draws")
+    endif()
+  endif()
+  if(NOT _picture IN_LIST _listed)
+    list(APPEND _faults "${_picture}: not listed in docs/gallery.md")
+  endif()
+endforeach()
+foreach(_picture IN LISTS _drawn)
+  if(NOT _picture IN_LIST _committed)
+    list(APPEND _faults "${_picture}: drawn by a journey, not committed")
+  endif()
+endforeach()
+foreach(_picture IN LISTS _listed)
+  if(NOT _picture IN_LIST _committed)
+    list(APPEND _faults "${_picture}: listed in docs/gallery.md, not committed")
+  endif()
+endforeach()
+
+if(_faults)
+  list(SORT _faults)
+  list(JOIN _faults "\n  " _text)
+  list(LENGTH _faults _n)
+  message(FATAL_ERROR "gallery check: ${_n} pictures are not what the journeys draw:\n  ${_text}\n"
+                      "Redraw them with `scripts/tour docs/gallery` and list new ones in docs/gallery.md.")
+endif()
+message(STATUS "gallery check: every committed picture is what its journey draws, and listed")
