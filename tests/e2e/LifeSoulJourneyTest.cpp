@@ -7,6 +7,7 @@
 // screen.
 #include <gtest/gtest.h>
 
+#include "client/GameLogic/Player/Player.h"
 #include "tests/e2e/Journey.h"
 
 namespace {
@@ -55,10 +56,17 @@ TEST_F(Journey, APlayerHuntsSetsAndDevoursLifeSouls) {
     ASSERT_TRUE(ui->tap("lifeSoul_ui/tablist/tab_0"));
     ASSERT_TRUE(ui->waitFor("lifeSoul_ui/slot_3", 5000)) << "the picked soul in the bag";
     ui->idle(300);
+    const auto power = [] {
+        auto p = utils::CommonUtils::GetPlayer();
+        return p ? p->getTotalZhanli() : -1;
+    };
+    const int powerBefore = power();
     drag(*ui, *stage, "lifeSoul_ui/slot_0", "life/dragHit");
     ASSERT_TRUE(ui->waitUntil([&] { return server->logged("life souls put ls-yuan05-1 slot 0 cell 0 -> 0"); },
                               "the soul set into the first cell"));
     ASSERT_TRUE(ui->waitFor("life/cellslot_0", 5000)) << "the cell shows its soul";
+    // The set soul adds to the fighting power the role bar shows (the team slots' sum).
+    ASSERT_TRUE(ui->waitUntil([&] { return power() > powerBefore; }, "the soul's fighting power"));
     ui->idle(300);
     screenshot("lifesoul_02_set.png");
 
