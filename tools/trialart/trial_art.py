@@ -368,8 +368,8 @@ def main():
         clip("__trial_kindname", [[k.ribbon(None, n, w=130, h=34, size=18)] for n in ("攻击型", "防御型", "辅助型")]),
         sprite("__trial_dlock", [shape([kit.rrect(0, 0, 250, 110, 14, "#000000", 0.45)]),
                                  k.lock(None, 28, x=208, y=10),
-                                 text(None, 60, 20, "需要等级", 14, CREAM, x=150, y=42, align="right"),
-                                 text("textTF", 36, 22, "0", 18, "#FFFFFF", x=212, y=40, bold=True, align="left")]),
+                                 text(None, 60, 20, "需要等级", 14, CREAM, x=150, y=88, align="right"),
+                                 text("textTF", 36, 22, "0", 18, "#FFFFFF", x=212, y=86, bold=True, align="left")]),
     ]
     for i in range(6):
         syms += difficulty_slot(k, i)
