@@ -161,7 +161,7 @@ def feed_panel():
             K.button("f1Btn", "◀", 56, 40, kit.BLUE, x=86, y=526, size=20),
             K.button("f2Btn", "▶", 56, 40, kit.BLUE, x=244, y=526, size=20),
             shape([kit.rrect(326, 122, 326, 400, 14, "#241A10", line=kit.stroke(kit.GOLD, 2))]),
-            text(None, 300, 24, "契约格（点击喂养）", 17, CREAM, bold=True, x=338, y=100)]
+            text(None, 300, 24, "契约格（点击喂养）", 17, CREAM, bold=True, x=346, y=100, align="right")]
     kids += [contract_cell(i) for i in range(1, 10)]
     kids += [K.button("buy", "提升格子", 130, 44, kit.GREEN, x=340, y=534, size=18),
              K.button("clearCDBtn", "清除冷却", 130, 44, kit.BLUE, x=508, y=534, size=18),
