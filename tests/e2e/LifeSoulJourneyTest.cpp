@@ -7,6 +7,8 @@
 // screen.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "client/GameLogic/Player/Player.h"
 #include "tests/e2e/Journey.h"
 
@@ -51,6 +53,23 @@ TEST_F(Journey, APlayerHuntsSetsAndDevoursLifeSouls) {
     screenshot("lifesoul_01_hunt.png");
     ASSERT_TRUE(ui->tap("soul/btn_2"));
     ASSERT_TRUE(ui->waitUntil([&] { return server->logged("life souls picked up 1"); }, "the one-key pick-up"));
+
+    // The gold summon asks first, naming its price, and takes that much gold.
+    const int gold = std::stoi(ui->text("lifeSoul_ui/goldTf"));
+    ASSERT_TRUE(ui->tap("soul/btn_3"));
+    ASSERT_TRUE(ui->waitUntil([&] { return boxesOf(4700) > 0; }, "the summon's box"));
+    ui->idle(500);
+    int price = -1;
+    for (const auto& t : textsShown())
+        if (const auto at = t.find("召唤需要花费"); at != std::string::npos)
+            price = std::atoi(t.c_str() + at + std::string("召唤需要花费").size());
+    ASSERT_GT(price, 0) << "the box names the price";
+    ASSERT_TRUE(ui->tap("btn1"));
+    ASSERT_TRUE(ui->waitUntil([&] { return ui->text("lifeSoul_ui/goldTf") == std::to_string(gold - price); },
+                              "the summon's gold taken"));
+    ASSERT_TRUE(ui->tap("soul/btn_2"));
+    ASSERT_TRUE(
+        ui->waitUntil([&] { return server->count("life souls picked up") >= 2; }, "the summoned soul picked up"));
 
     // Back on the cells: the blue soul of the bag dragged onto the cells goes into cell 0.
     ASSERT_TRUE(ui->tap("lifeSoul_ui/tablist/tab_0"));
