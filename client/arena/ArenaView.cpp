@@ -194,6 +194,9 @@ void ArenaView::updateZhenwei() {
         auto icon = art::box(tab.get(), "cardicon");
         auto name = art::field(tab.get(), "nameTf");
         if (icon) icon->removeChildren();
+        // The art's stand-in face under the icon never shows: a team slot
+        // without a fighter is an empty frame, one with a fighter shows his.
+        art::show(tab->getChildByName("head"), false);
         if (!slot) {
             art::show(icon, false);
             art::show(name, true);

@@ -319,9 +319,12 @@ void GuildMediator::addHandlers() {
                     break;
                 }
             if (applies_) applies_->updateApplysList(list);
-            // The last application answered: its red dot goes with it.
-            if (list.empty())
+            // The last application answered: its red dot goes with it, also
+            // when the kept details draw the screen again.
+            if (list.empty()) {
+                if (proxy->guildInfo) proxy->guildInfo->hasHongdian = false;
                 if (auto screen = panel()) screen->setApplyNumber(false);
+            }
         }
         LoadingBar::hide();
     });

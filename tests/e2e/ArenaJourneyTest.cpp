@@ -142,6 +142,12 @@ TEST_F(ArenaJourney, ARefusedChallengeLeavesTheLadderUsable) {
     // The record of wins and fights and the win rate show from the opening.
     EXPECT_EQ(ui->text("standMc/shengchangTf"), "12/21") << "12 won, 9 lost";
     EXPECT_EQ(ui->text("standMc/shenglvTf"), "57%");
+    // 我的阵容: the one fighter's face; the two slots without a fighter show none.
+    EXPECT_TRUE(ui->find("zhen0/cardicon"));
+    for (const char* slot : {"zhen1", "zhen2"}) {
+        EXPECT_FALSE(ui->find(std::string(slot) + "/cardicon")) << slot;
+        EXPECT_FALSE(ui->find(std::string(slot) + "/head")) << slot;
+    }
     screenshot("arena_01_ladder.png");
     // The opponent at place 13 is in a fight of its own: the server refuses (4572).
     ASSERT_TRUE(ui->tap("item1"));

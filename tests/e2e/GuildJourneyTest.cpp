@@ -7,6 +7,7 @@
 // plain member now, leaves the guild for the lobby again. In a guild that
 // anyone may join the member signs in on the middle tier, worships the
 // leader, learns a guild skill and buys in the guild shop.
+#include "client/GameLogic/Player/Player.h"
 #include "tests/e2e/Journey.h"
 
 namespace {
@@ -84,6 +85,10 @@ TEST_F(GuildJourney, SearchApplyFoundAGuildAcceptPromoteHandOnTheLeadAndLeave) {
     ASSERT_TRUE(ui->waitUntil([&] { return ui->text("guild_ui/familyNameTf") == "松风堂"; }, "the guild screen"));
     ASSERT_TRUE(ui->waitFor("member_tile_0", 10000)) << "the details";
     EXPECT_EQ(ui->text("member_tile_0/nameTf"), "远山客");
+    // The founder's row: his level, the fighting power of the role bar, online now.
+    EXPECT_EQ(ui->text("member_tile_0/levelTf"), "Lv.80");
+    EXPECT_EQ(ui->text("member_tile_0/fightingTf"), std::to_string(utils::CommonUtils::GetPlayer()->getTotalZhanli()));
+    EXPECT_EQ(ui->text("member_tile_0/lastIn"), "在线");
     EXPECT_EQ(ui->text("guild_ui/expTf"), "0/400");
     ui->idle(1500);
     screenshot("guild_04_screen.png");
@@ -131,9 +136,12 @@ TEST_F(GuildJourney, SearchApplyFoundAGuildAcceptPromoteHandOnTheLeadAndLeave) {
     ASSERT_TRUE(ui->waitUntil([&] { return ui->text("guildapply_tile_0/nameTf") == "林下风"; }, "the application"));
     ui->idle(1000);
     screenshot("guild_06_applications.png");
+    EXPECT_TRUE(ui->find("moreMc/notifyMc")) << "the application's red dot";
     ASSERT_TRUE(ui->tap("guildapply_tile_0/agreeBtn"));
     ASSERT_TRUE(ui->waitUntil([&] { return server->logged("accepted g-20417"); }, "the acceptance"));
     ASSERT_TRUE(ui->waitFor("member_tile_1", 10000)) << "the new member's row";
+    EXPECT_EQ(ui->text("member_tile_1/contributionTf"), "0/0") << "a new member has contributed nothing yet";
+    EXPECT_FALSE(ui->find("moreMc/notifyMc")) << "no application waits: its red dot goes";
     ASSERT_TRUE(ui->tap("member_list_ui/CloseBtn"));
     ui->idle(800);
 

@@ -7,6 +7,9 @@
 // screen.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
+#include "client/GameLogic/Player/Player.h"
 #include "tests/e2e/Journey.h"
 
 namespace {
@@ -51,14 +54,38 @@ TEST_F(Journey, APlayerHuntsSetsAndDevoursLifeSouls) {
     ASSERT_TRUE(ui->tap("soul/btn_2"));
     ASSERT_TRUE(ui->waitUntil([&] { return server->logged("life souls picked up 1"); }, "the one-key pick-up"));
 
+    // The gold summon asks first, naming its price, and takes that much gold.
+    const int gold = std::stoi(ui->text("lifeSoul_ui/goldTf"));
+    ASSERT_TRUE(ui->tap("soul/btn_3"));
+    ASSERT_TRUE(ui->waitUntil([&] { return boxesOf(4700) > 0; }, "the summon's box"));
+    ui->idle(500);
+    int price = -1;
+    for (const auto& t : textsShown())
+        if (const auto at = t.find("召唤需要花费"); at != std::string::npos)
+            price = std::atoi(t.c_str() + at + std::string("召唤需要花费").size());
+    ASSERT_GT(price, 0) << "the box names the price";
+    ASSERT_TRUE(ui->tap("btn1"));
+    ASSERT_TRUE(ui->waitUntil([&] { return ui->text("lifeSoul_ui/goldTf") == std::to_string(gold - price); },
+                              "the summon's gold taken"));
+    ASSERT_TRUE(ui->tap("soul/btn_2"));
+    ASSERT_TRUE(
+        ui->waitUntil([&] { return server->count("life souls picked up") >= 2; }, "the summoned soul picked up"));
+
     // Back on the cells: the blue soul of the bag dragged onto the cells goes into cell 0.
     ASSERT_TRUE(ui->tap("lifeSoul_ui/tablist/tab_0"));
     ASSERT_TRUE(ui->waitFor("lifeSoul_ui/slot_3", 5000)) << "the picked soul in the bag";
     ui->idle(300);
+    const auto power = [] {
+        auto p = utils::CommonUtils::GetPlayer();
+        return p ? p->getTotalZhanli() : -1;
+    };
+    const int powerBefore = power();
     drag(*ui, *stage, "lifeSoul_ui/slot_0", "life/dragHit");
     ASSERT_TRUE(ui->waitUntil([&] { return server->logged("life souls put ls-yuan05-1 slot 0 cell 0 -> 0"); },
                               "the soul set into the first cell"));
     ASSERT_TRUE(ui->waitFor("life/cellslot_0", 5000)) << "the cell shows its soul";
+    // The set soul adds to the fighting power the role bar shows (the team slots' sum).
+    ASSERT_TRUE(ui->waitUntil([&] { return power() > powerBefore; }, "the soul's fighting power"));
     ui->idle(300);
     screenshot("lifesoul_02_set.png");
 

@@ -39,6 +39,7 @@ TEST_F(MineJourney, AFreePublicSlotIsOccupiedMinedForAMinuteAndHarvested) {
     ASSERT_TRUE(ui->waitUntil([&] { return server->logged("mine: yuan05 occupied slot 4"); }, "the slot occupied"));
     ASSERT_TRUE(ui->waitUntil([&] { return ui->text("public_mine/mine_tile_1/state_mc/nameTf") == "远山客"; },
                               "the tile shows the role"));
+    EXPECT_EQ(ui->text("public_mine/mine_tile_1/state_mc/lvTf"), "Lv. 80") << "the role's own level";
     EXPECT_FALSE(ui->find("mine_dialog/occupy_mc/occupyBtn")) << "the new state closed the dialog";
     ui->idle(61000);
     ASSERT_TRUE(ui->tap("public_mine/mine_tile_1"));
@@ -46,6 +47,7 @@ TEST_F(MineJourney, AFreePublicSlotIsOccupiedMinedForAMinuteAndHarvested) {
     ASSERT_TRUE(ui->waitUntil([&] { return ui->text("mine_dialog/harvest_mc/coinTf") == "21"; }, "a minute's silver"));
     ui->idle(500);
     screenshot("mine_04_dialog_own_slot.png");
+    EXPECT_EQ(ui->text("mine_dialog/levelTf"), "Lv. 80");
     const std::string silver = ui->text("roleUI/center_mc/coin_mc/coinTf");
     ASSERT_TRUE(ui->tap("mine_dialog/harvest_mc/harvestBtn"));
     ASSERT_TRUE(

@@ -148,6 +148,9 @@ TEST_F(WelfareJourney, ClaimTheFirstRechargeGiftAndTheRebateIntoTheRoleBar) {
     const int gold = std::stoi(ui->text("gold_mc/goldTf")), coins = std::stoi(ui->text("coin_mc/coinTf"));
 
     // The first-recharge button of the role bar: the gift is claimable.
+    const double giftAt = ui->bounds("roleUI/center_mc/shouchongMc").x;
+    const double catAt = ui->bounds("roleUI/center_mc/FortuneCat").x;
+    ASSERT_LT(giftAt, catAt) << "the gift's button stands before the fortune cat's";
     ASSERT_TRUE(ui->tap("roleUI/center_mc/shouchongMc"));
     ASSERT_TRUE(ui->waitFor("IncomeModule/getAwardBtn", 20000));
     ui->idle(1000);
@@ -164,6 +167,7 @@ TEST_F(WelfareJourney, ClaimTheFirstRechargeGiftAndTheRebateIntoTheRoleBar) {
     ASSERT_TRUE(ui->tap("IncomeModule/CloseBtn"));
     ASSERT_TRUE(ui->waitUntil([&] { return !Module::IsOpenModule("IncomeModule"); }, "the gift's close"));
     EXPECT_FALSE(ui->find("roleUI/center_mc/shouchongMc")) << "the town hides the claimed gift's button";
+    EXPECT_DOUBLE_EQ(ui->bounds("roleUI/center_mc/FortuneCat").x, giftAt) << "the next button takes its place: no gap";
     // A second claim at the stand-in is refused: it credits once.
     EXPECT_EQ(server->count("claimed the first-recharge gift"), 1);
 

@@ -8,7 +8,8 @@
 # A cell holds "btnMc", the icon holder "iconMc" over the quality frame
 # "di_mc" (frame = quality frame 1..6), "titleTf", "priceTf", the currency
 # "moneyMc" (1 gold, 2 coins, 3 yuan, 4 other), the limit "limMc" with
-# "limCountTxt", the level need "levDiMc" with "levText" and "SoldOut".
+# "limCountTxt", the level need "levDiMc" with "levText" and "SoldOut"; the
+# limit and the level need end left of the buy button.
 import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artkit"))
@@ -30,9 +31,9 @@ S.append(sprite("fs_icon", [shape([kit.rect(0, 0, 76, 76, "#000000", 0.0)])]))
 money = [[shape(kit.icon_items("gold", 24))], [shape(kit.icon_items("coin", 24))],
          [text("rmb", 24, 24, "¥", 20, "#FFD36A", bold=True)], [text("other", 24, 24, "◆", 18, "#C8D8F0", bold=True)]]
 S.append(clip("fs_money", money))
-S.append(sprite("fs_lim", [shape([kit.rrect(0, 0, 96, 24, 6, "#1E2A3A", 0.9)]),
+S.append(sprite("fs_lim", [shape([kit.rrect(0, 0, 74, 24, 6, "#1E2A3A", 0.9)]),
                            text("limLabel", 40, 24, "限购", 14, "#C8D8F0", x=2, y=2)]))
-S.append(sprite("fs_levbg", [shape([kit.rrect(0, 0, 150, 26, 6, "#3A1E12", 0.92)])]))
+S.append(sprite("fs_levbg", [shape([kit.rrect(0, 0, 74, 26, 6, "#3A1E12", 0.92)])]))
 S.append(sprite("fs_soldout", [shape([kit.rrect(0, 0, 100, 36, 8, "#5A5A5A", 0.95, line=kit.stroke("#D8D8D8", 2))]),
                                text("label", 100, 28, "已售罄", 17, "#FFFFFF", bold=True, y=5)]))
 S.append(sprite("fs_cell", [
@@ -43,9 +44,9 @@ S.append(sprite("fs_cell", [
     use("fs_money", "moneyMc", x=104, y=46),
     text("priceTf", 80, 24, "", 18, "#FFFFFF", align="left", bold=True, x=132, y=46),
     use("fs_lim", "limMc", x=104, y=76),
-    text("limCountTxt", 50, 24, "", 14, "#FFFFFF", align="left", x=144, y=78),
+    text("limCountTxt", 34, 24, "", 14, "#FFFFFF", align="left", x=144, y=78),
     use("fs_levbg", "levDiMc", x=104, y=96),
-    text("levText", 150, 24, "", 14, "#FFB0A0", x=104, y=98),
+    text("levText", 74, 24, "", 14, "#FFB0A0", x=104, y=98),
     K.button("btnMc", "购买", 90, 38, kit.ORANGE, x=CELL_W - 100, y=88),
     use("fs_soldout", "SoldOut", x=CELL_W - 104, y=88),
 ]))

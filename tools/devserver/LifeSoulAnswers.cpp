@@ -10,6 +10,7 @@
 #include "platform/core/Error.h"
 #include "tools/devserver/AnswerKit.h"
 #include "tools/devserver/DevServer.h"
+#include "tools/devserver/HireAnswers.h"
 #include "tools/devserver/Printable.h"
 #include "tools/devserver/RoleAnswers.h"
 #include "tools/recordbuilder/RecordBuilder.h"
@@ -23,6 +24,7 @@ using platform::JsonValue;
 constexpr int kTempSlots = 12, kCells = 8, kSlots = 3, kHunters = 5;
 constexpr int kExpOnly = 90000, kTemporary = 90001;
 constexpr int kBox = 4361, kNoCopper = 4, kNoGold = 5;
+constexpr int kPowerPerSoulLevel = 50;
 
 int intOf(const JsonValue& o, const char* key, int fallback = 0) {
     return o.is_object() && o.contains(key) && o[key].is_number_integer() ? whole<std::int32_t>(o[key]) : fallback;
@@ -413,6 +415,7 @@ private:
         const int slot = ask.slot, cell = ask.cell;
         const bool equip = ask.equip;
         int code = 0;
+        int power = 0;  // what the team slot's fighting power gains
         if (slot < 0 || slot >= kSlots || cell < 0 || cell >= kCells || cell >= openCells(r.account)) {
             code = 1;
         } else if (equip) {
@@ -428,6 +431,7 @@ private:
                 if (code == 0) {
                     JsonValue soul = *it;
                     auto& target = cells[static_cast<std::size_t>(cell)].soul;
+                    power = powerOf(soul) - (target.is_null() ? 0 : powerOf(target));
                     if (target.is_null())
                         s.bag.erase(it);
                     else
@@ -442,6 +446,7 @@ private:
             else if (static_cast<int>(s.bag.size()) >= s.size)
                 code = 2;
             else {
+                power = -powerOf(target);
                 s.bag.push_back(target);
                 target = nullptr;
             }
@@ -451,7 +456,16 @@ private:
         send(r, 5326, result(code));
         sendCells(r, s);
         sendBag(r, s);
+        // The team slot of the soul's position carries its power (the team info 4364).
+        auto* hire = server_.answers<HireAnswerSet>();
+        if (auto* team = power != 0 && hire ? hire->teamSlotAt(r.account, slot) : nullptr) {
+            (*team)["zhanli"] = std::max(0, team->value("zhanli", 0) + power);
+            hire->sendRoleInfo(r);
+        }
     }
+
+    // A set soul's fighting power: kPowerPerSoulLevel for its level and each below.
+    static int powerOf(const JsonValue& soul) { return kPowerPerSoulLevel * (std::max(0, intOf(soul, "level")) + 1); }
 
     void openRows(Request& r, Souls& s, int num) {
         const int open = s.size / 4, rows = num / 4;

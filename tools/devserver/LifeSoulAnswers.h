@@ -29,7 +29,9 @@
 //                        5322 with the soul, 5313, 5324 for a cell soul
 //   5323                 the cells 5324
 //   5325                 a soul put into a cell (one per attribute type; an
-//                        occupied cell swaps) or taken out: 5326, 5324, 5313
+//                        occupied cell swaps) or taken out: 5326, 5324, 5313,
+//                        and the team info 4364 with the position's team
+//                        slot's fighting power 50 a soul level up or down
 //   5327                 bag rows opened for their gold: 5328, 5313
 //   5331                 handed over by the tips' answers: a sale of souls it
 //                        keeps, for their price in copper: 5313 or 5314

@@ -335,7 +335,7 @@ def dragon_symbols(k):
         shape([kit.rrect(0, 0, 220, 250, 16, "#1A1410", 0.6, line=kit.stroke(kit.GOLD, 3))], x=80, y=90),
         shape([kit.rrect(0, 0, 220, 250, 16, "#1A1410", 0.6, line=kit.stroke("#B07ADA", 3))], x=600, y=90),
         use("__trial_holder", "roleMc", x=190, y=330), use("__trial_holder", "enemyMc", x=710, y=330),
-        text(None, 120, 30, "VS", 40, kit.GOLD, bold=True, x=390, y=190),
+        text(None, 120, 52, "VS", 40, kit.GOLD, bold=True, x=390, y=179),
         text("pleaseGuess", 300, 34, "请出拳", 26, CREAM, bold=True, x=300, y=360),
         gesture_use("bao", 210), gesture_use("jiandao", 390), gesture_use("chui", 570),
         use("__trial_result", "resultMc"),
@@ -368,8 +368,8 @@ def main():
         clip("__trial_kindname", [[k.ribbon(None, n, w=130, h=34, size=18)] for n in ("攻击型", "防御型", "辅助型")]),
         sprite("__trial_dlock", [shape([kit.rrect(0, 0, 250, 110, 14, "#000000", 0.45)]),
                                  k.lock(None, 28, x=208, y=10),
-                                 text(None, 60, 20, "需要等级", 14, CREAM, x=150, y=42, align="right"),
-                                 text("textTF", 36, 22, "0", 18, "#FFFFFF", x=212, y=40, bold=True, align="left")]),
+                                 text(None, 60, 20, "需要等级", 14, CREAM, x=150, y=88, align="right"),
+                                 text("textTF", 36, 22, "0", 18, "#FFFFFF", x=212, y=86, bold=True, align="left")]),
     ]
     for i in range(6):
         syms += difficulty_slot(k, i)

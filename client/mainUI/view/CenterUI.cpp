@@ -40,6 +40,11 @@ constexpr Row kRows[] = {
     {"teamInvite", "", true, false, false},         {"APKBtn", "", true, false, false},
 };
 
+// The entry buttons of the bar's first row, in the art's order: the shown
+// ones take the row's places from the first on, so a hidden one leaves no gap.
+constexpr std::string_view kRow[] = {"mallBtn",  "shouchongMc", "FortuneCat", "loginBtn",       "huodong",
+                                     "SevenBtn", "zhuanPanBtn", "luckyBtn",   "festivalShopBtn"};
+
 constexpr int kBigWheel = 6024;
 constexpr int kLottery = 6025;
 
@@ -60,6 +65,7 @@ CenterUI::CenterUI(std::shared_ptr<platform::DisplayObjectContainer> ui) : ui_(s
         if (row.hidden) element->setVisible(false);
         controls_.emplace(name, std::move(c));
     }
+    packRow();
     setDot("zhuanPanBtn", false);
     coinTf_ = art::text(art::box(ui_, "coin_mc"), "coinTf");
     goldTf_ = art::text(art::box(ui_, "gold_mc"), "goldTf");
@@ -84,7 +90,22 @@ std::shared_ptr<zek::TouchButton> CenterUI::button(std::string_view name) const 
     return it == controls_.end() ? nullptr : it->second.button;
 }
 
-void CenterUI::setShown(std::string_view name, bool shown) { art::show(control(name), shown); }
+void CenterUI::setShown(std::string_view name, bool shown) {
+    art::show(control(name), shown);
+    packRow();
+}
+
+void CenterUI::packRow() {
+    if (rowPlaces_.empty())
+        for (std::string_view name : kRow)
+            if (auto c = control(name)) rowPlaces_.push_back(c->x());
+    std::size_t place = 0;
+    for (std::string_view name : kRow) {
+        auto c = control(name);
+        if (!c || !c->visible() || place >= rowPlaces_.size()) continue;
+        c->setX(rowPlaces_[place++]);
+    }
+}
 
 void CenterUI::setDot(std::string_view name, bool shown) { art::show(art::dot(control(name)), shown); }
 

@@ -59,11 +59,14 @@ private:
     };
     void onTap(const std::string& name);
     void setShown(std::string_view name, bool shown);
+    // Lays the shown buttons of the first row into its places in order.
+    void packRow();
     void setDot(std::string_view name, bool shown);
 
     std::shared_ptr<platform::DisplayObjectContainer> ui_;
     std::shared_ptr<platform::TextField> coinTf_, goldTf_, engTf_;
     std::map<std::string, Control, std::less<>> controls_;
+    std::vector<double> rowPlaces_;  // the art's x of the first row's places, left to right
 };
 
 }  // namespace mainUI
