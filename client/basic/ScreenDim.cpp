@@ -44,7 +44,7 @@ void applyDims(RunDims* run, const platform::DisplayObject* leaving) {
     std::vector<int> topOrder;
     for (const auto& d : run->dims) {
         auto sprite = d.sprite.lock();
-        if (!sprite || sprite.get() == leaving || !sprite->stage() || d.alpha <= 0) continue;
+        if (!sprite || sprite.get() == leaving || !sprite->stage() || d.alpha <= 0 || !sprite->visible()) continue;
         auto order = drawOrder(*sprite);
         if (!top || order > topOrder) {
             top = sprite;
@@ -80,5 +80,10 @@ std::shared_ptr<platform::Sprite> ScreenDim::make(const std::string& name, doubl
 }
 
 void ScreenDim::refresh() { applyDims(platform::lookupService<RunDims>(), nullptr); }
+
+void ScreenDim::show(platform::DisplayObject& dim, bool on) {
+    dim.setVisible(on);
+    refresh();
+}
 
 }  // namespace basic

@@ -3,6 +3,8 @@
 // may stack (a level-up over a buy box over a panel); the screen then dims
 // once, under the topmost box: only the topmost dim on the stage is drawn, the
 // ones below it draw nothing but still take the touches meant for the screen.
+// A dim hidden by its box (`show`) is not on the screen. (A box that is itself
+// hidden for a moment, as it slides in, keeps its dim.)
 #include <memory>
 #include <string>
 
@@ -23,6 +25,9 @@ public:
                                                   double h);
     // Applies the rule to the dims on the stage now (after a box was moved to the top).
     static void refresh();
+    // Shows or hides a dim of its box and applies the rule: a hidden dim
+    // counts as not there.
+    static void show(platform::DisplayObject& dim, bool on);
 
     // The run's dims: a member of the run (client::ClientRun); a loop without
     // one makes it on first use.

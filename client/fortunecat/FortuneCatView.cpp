@@ -244,8 +244,14 @@ void FortuneCatView::showCrit(const std::string& symbol) {
     clip->setName(symbol);
     clip->setMouseEnabled(false);
     clip->setMouseChildren(false);
-    if (const auto* a = ui().get())
-        clip->setPosition(a->x() + (a->width() - clip->width()) / 2, a->y() + a->height() / 3);
+    // The crit rises from the cat that made it, clear of the prices and counts
+    // beside it; without a cat, from the middle of the screen.
+    if (const auto* a = ui().get()) {
+        if (const auto cat = a->getChildByName("catMc"))
+            clip->setPosition(a->x() + cat->x() + (cat->width() - clip->width()) / 2, a->y() + cat->y() + 20);
+        else
+            clip->setPosition(a->x() + (a->width() - clip->width()) / 2, a->y() + a->height() / 3);
+    }
     clip->setVisible(true);
     addChild(clip);
     texts_.push_back(std::make_unique<ForturnCatPopupText>(clip));

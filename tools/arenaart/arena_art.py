@@ -310,7 +310,8 @@ def board_symbols(k):
         tabs.append(use("__board_tab_%d" % i, "tab_%d" % i, x=i * 118))
     out.append(sprite("__board_tabs", tabs))
     captions = ["", "战力", "排名", "等级", "关卡", "银两", "声望"]
-    out.append(clip("__board_type", [[text("t", 70, 24, c, 16, "#7A5A3A", align="left")] for c in captions]))
+    # The captions and levels in a deep brown: they read on both row tints.
+    out.append(clip("__board_type", [[text("t", 70, 24, c, 16, "#5E4228", align="left")] for c in captions]))
     out.append(clip("__board_mytype", [[text("t", 70, 24, c, 17, "#E8DCC0", align="left")] for c in captions]))
     out.append(sprite("__board_holder", []))
     out.append(sprite("__board_medal_top", [k.ribbon("m", "", w=54, h=34, color=kit.GOLD, size=18)]))
@@ -322,7 +323,7 @@ def board_symbols(k):
             k.head("headBg", 54, sil=kit.SILHOUETTES[i % 5], x=94, y=6),
             use("__board_holder", "iconMc", x=94, y=6),
             text("nameTf", 220, 28, "", 18, BROWN, align="left", bold=True, x=164, y=8),
-            text("lvTf", 120, 22, "", 15, "#7A5A3A", align="left", x=164, y=38),
+            text("lvTf", 120, 22, "", 15, "#5E4228", align="left", x=164, y=38),
             use("__board_type", "typeMc", x=420, y=22),
             text("rpTf", 150, 26, "", 18, "#B53300", align="left", bold=True, x=490, y=20),
             k.small_button("checkBtn", "查看", w=80, h=36, x=666, y=15)]))

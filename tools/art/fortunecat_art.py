@@ -86,7 +86,7 @@ S.append(kit.sprite_symbol("mc_goldCoin", [
 # The crit texts.
 for factor, colour in ((2, "#FFE066"), (5, "#FF9A3C"), (10, "#FF4E3A")):
     S.append(kit.sprite_symbol("mc_%dcrit" % factor, [
-        kit.placed_shape([rrect(0, 0, 260, 70, 20, "#2A1A0C", 0.75, line=stroke(kit.GOLD, 3))]),
+        kit.placed_shape([rrect(0, 0, 260, 70, 20, "#2A1A0C", line=stroke(kit.GOLD, 3))]),
         kit.placed_text("critTf", 260, 60, "%d倍暴击!" % factor, 40, colour, bold=True, y=6),
     ]))
 

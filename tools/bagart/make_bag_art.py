@@ -136,7 +136,8 @@ def sheet_symbols():
              for i, (label, _) in enumerate(ATTR_FIELDS)]
     attr += [text(field, 150, 18, "", 14, "#3D1F0C", "left", x=(i % 2) * 200 + 56, y=(i // 2) * 21)
              for i, (_, field) in enumerate(ATTR_FIELDS)]
-    attr.append({"name": "sugongfang", "symbol": "__bag_badge", "x": 372, "y": -52})
+    # The fighter-type badge beside the sheet, right of the power plate, clear of the sheet's corner.
+    attr.append({"name": "sugongfang", "symbol": "__bag_badge", "x": 372, "y": -94})
     attr_sym = {"name": "__bag_attr", "kind": "sprite", "children": attr}
     badge = {"name": "__bag_badge", "kind": "clip", "frameCount": len(BADGES),
              "labels": {str(i + 1): i + 1 for i in range(len(BADGES))},

@@ -447,10 +447,14 @@ def main():
                                                               "fill": "#DDDDDD", "fillAlpha": 0.7}],
                                   "keys": [{"frame": f, "alpha": 1 - f / 13.0, "scaleX": 0.6 + f * 0.08,
                                             "scaleY": 0.6 + f * 0.08} for f in range(1, 13)]}]})
+    ko_keys = [{"frame": f, "scaleX": max(1, 2.5 - f * 0.3), "scaleY": max(1, 2.5 - f * 0.3)} for f in range(1, 21)]
+    # "K.O." on a dark plate that grows and settles with it: it reads on any field.
     symbols.append({"name": "zhandouKO", "kind": "clip", "frameCount": 20,
-                    "children": [{"name": "ko", "text": text(300, 120, "K.O.", 96, "#FF3030", bold=True), "x": -150,
-                                  "y": -60, "keys": [{"frame": f, "scaleX": max(1, 2.5 - f * 0.3),
-                                                      "scaleY": max(1, 2.5 - f * 0.3)} for f in range(1, 21)]}]})
+                    "children": [{"name": "koPlate", "shape": [kit.rrect(0, 14, 300, 96, 24, "#1A0A0A", 0.78,
+                                                                        line=kit.stroke("#E8B64C", 3))],
+                                  "x": -150, "y": -60, "keys": ko_keys},
+                                 {"name": "ko", "text": text(300, 120, "K.O.", 96, "#FF3030", bold=True), "x": -150,
+                                  "y": -60, "keys": ko_keys}]})
 
     # The background picture.
     symbols.append({"name": "__Battle_bg", "kind": "sprite", "children": [
@@ -471,7 +475,8 @@ def main():
 
     symbols.append(bar("__Battle_HpBar", "#E03030"))
     symbols.append(bar("__Battle_HpChangeBar", "#FFFFFF"))
-    symbols.append(bar("__Battle_EnBar", "#30A0FF", 200))
+    # A deep blue, so that the white energy figures over it read.
+    symbols.append(bar("__Battle_EnBar", "#1E6FC8", 200))
     symbols.append(bar("__Battle_EnChangeBar", "#C0E0FF", 200))
 
     def info(right):

@@ -198,8 +198,10 @@ def reel_item():
         shape([kit.rect(0, 0, 230, 380, "#000000", 0.0)]),
         reel,
         shape([kit.rrect(25, 32, 180, 180, 18, "#2E2418", line=kit.stroke(kit.GOLD, 2))]),
-        # "fit" holds the pet's picture: a sprite the portrait goes into.
-        group("petmainIcon", [group("fit", [shape([kit.rect(0, 0, 170, 170, "#000000", 0.0)])])], x=30, y=37),
+        # "fit" holds the pet's picture (its species' 192 x 192 picture),
+        # scaled into the 170 x 170 frame.
+        group("petmainIcon", [group("fit", [shape([kit.rect(0, 0, 192, 192, "#000000", 0.0)])],
+                                    scaleX=170 / 192, scaleY=170 / 192)], x=30, y=37),
         nopet,
         info,
         K.button("understood", "领悟", 130, 46, kit.GREEN, x=50, y=322, size=20),

@@ -243,8 +243,10 @@ def screen():
 def picker():
     tile = {"name": "sel_cardslot", "kind": "sprite", "children": [
         card_slot("iconMc", 10, 6, 100),
-        group("isEquip_mc", [shape([kit.rrect(0, 0, 44, 20, 6, kit.RED)]), text(None, 44, 20, "上阵", 13, bold=True)],
-              x=0, y=0, visible=False),
+        # The worn mark on the card's top edge, between its quality letter
+        # (top left) and the selection mark (top right).
+        group("isEquip_mc", [shape([kit.rrect(0, 0, 44, 20, 6, kit.RED, line=kit.stroke("#FFE9A8", 1.5))]),
+                             text(None, 44, 20, "上阵", 13, bold=True)], x=38, y=-6, visible=False),
         group("cardSel_mc", [shape([kit.circle(12, 12, 12, "#3F9B4F", line=kit.stroke("#FFFFFF", 2))]),
                              text(None, 24, 24, "✓", 16, bold=True)], x=92, y=0, visible=False),
         group("num_sp", [shape([kit.rrect(0, 0, 70, 20, 6, "#1A120A", 0.85)]),

@@ -105,8 +105,24 @@ def award_tile(name, w, h, slot_scale, with_name=True):
     return sprite(name, kids)
 
 
+def crags():
+    """The boss's lair: dark rock crags along the far ridge and boulders at
+    the field's edge, each with a lit face, all inside the stage."""
+    items = []
+    for x, w, h in [(40, 150, 150), (170, 110, 100), (820, 140, 170), (950, 150, 120), (1040, 90, 90)]:
+        base = 360
+        items += [kit.path([(x, base), (x + w * 0.45, base - h), (x + w * 0.55, base - h * 0.92), (x + w, base)],
+                           "#4A3A56"),
+                  kit.path([(x, base), (x + w * 0.45, base - h), (x + w * 0.3, base)], "#6A5A78")]
+    for x, y, r in [(60, 520, 46), (150, 548, 30), (990, 530, 52), (1080, 556, 34)]:
+        items += [kit.ellipse(x - r, y - r * 0.7, r * 2, r * 1.4, "#3E3048"),
+                  kit.ellipse(x - r * 0.8, y - r * 0.65, r * 1.1, r * 0.7, "#6A5A78", 0.8)]
+    return items
+
+
 def screen(k):
     kids = [shape(kit.battlefield_items(W, H, "#8A6A9A")),
+            shape(crags()),
             shape([kit.rect(0, 0, W, H, "#000000", 0.18)]),
             k.title_plate(None, "世界BOSS", x=(W - 220) / 2, y=10),
             use("__wb_avatar", "avatar", x=AVATAR_X, y=AVATAR_Y),

@@ -7,6 +7,7 @@
 #include "client/TrialLand/TrialProxy.h"
 #include "client/TrialLand/view/StagePanels.h"
 #include "client/basic/Module.h"
+#include "client/basic/ScreenDim.h"
 #include "client/zek/components/TouchButton.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Graphics.h"
@@ -355,12 +356,9 @@ void GuessResultPanel::showAction() {
     auto* parent = ui_->parent();
     if (parent && !mask_) {
         // The dim under the result, over the whole stage wherever the panel stands.
-        auto dim = std::make_shared<platform::Shape>();
-        dim->setName("maskbg");
+        // Over the dragon hole's own dim it is the screen's one dim (ScreenDim).
         const double w = basic::BasicView::visibleWidth(), h = basic::BasicView::visibleHeight();
-        dim->graphics().beginFill(0x000000, 0.5);
-        dim->graphics().drawRect(-w - 100, -h - 100, 3 * w, 3 * h);
-        dim->graphics().endFill();
+        auto dim = basic::ScreenDim::make("maskbg", 0.5, -w - 100, -h - 100, 3 * w, 3 * h);
         parent->addChildAt(dim, parent->getChildIndex(*ui_));
         mask_ = dim;
     }

@@ -3,13 +3,13 @@
 #include "client/GameLogic/ui/icon/IconResManager.h"
 #include "client/basic/BasicView.h"
 #include "client/basic/Module.h"
+#include "client/basic/ScreenDim.h"
 #include "client/com/utils/Record.h"
 #include "client/mail/MailProxy.h"
 #include "client/utils/ModuleDefined.h"
 #include "client/zek/components/TouchButton.h"
 #include "platform/display/Graphics.h"
 #include "platform/display/MouseEvent.h"
-#include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/movie/SymbolTable.h"
@@ -53,10 +53,8 @@ FriendListView::FriendListView(platform::SymbolTable& art,
         contents_ = holder;
         area_->addChild(holder);
     }
-    mask_ = std::make_shared<platform::Shape>();
-    mask_->graphics().beginFill(0x000000, 0.5);
-    mask_->graphics().drawRect(-100, -100, basic::BasicView::visibleWidth() * 2, basic::BasicView::visibleHeight() * 2);
-    mask_->graphics().endFill();
+    mask_ = basic::ScreenDim::make("friendlist_mask", 0.5, -100, -100, basic::BasicView::visibleWidth() * 2,
+                                   basic::BasicView::visibleHeight() * 2);
     panel_->setVisible(false);
     mask_->setVisible(false);
 }
@@ -97,7 +95,7 @@ void FriendListView::build() {
 
 void FriendListView::show(platform::Stage* stage) {
     if (!panel_) return;
-    if (mask_) mask_->setVisible(true);
+    if (mask_) basic::ScreenDim::show(*mask_, true);
     if (auto below = below_.lock(); below && below->visible() && below.get() != mask_.get()) {
         below->setVisible(false);
         belowHidden_ = true;
@@ -133,10 +131,10 @@ void FriendListView::hide() {
         platform::Tween::killTweensOf(panel_.get());
         panel_->setVisible(false);
     }
-    if (mask_) mask_->setVisible(false);
+    if (mask_) basic::ScreenDim::show(*mask_, false);
     if (belowHidden_) {
         auto box = belowBox_.lock();
-        if (auto below = below_.lock(); below && box && box->visible()) below->setVisible(true);
+        if (auto below = below_.lock(); below && box && box->visible()) basic::ScreenDim::show(*below, true);
         belowHidden_ = false;
     }
 }

@@ -17,7 +17,7 @@ namespace platform {
 class DisplayObject;
 class DisplayObjectContainer;
 class Event;
-class Shape;
+class Sprite;
 class Stage;
 class SymbolTable;
 }  // namespace platform
@@ -62,7 +62,7 @@ private:
     std::function<std::shared_ptr<std::vector<std::shared_ptr<utils::PersonVO>>>()> friends_;
     std::shared_ptr<platform::DisplayObjectContainer> panel_, area_, contents_;
     std::shared_ptr<platform::DisplayObject> addFriend_;
-    std::shared_ptr<platform::Shape> mask_;
+    std::shared_ptr<platform::Sprite> mask_;
     std::weak_ptr<platform::DisplayObject> below_, belowBox_;
     bool belowHidden_ = false;
     std::vector<std::shared_ptr<platform::DisplayObjectContainer>> rows_;

@@ -62,6 +62,25 @@ TEST_F(ScreenDimTest, OnlyTheTopmostBoxDimsTheScreen) {
     EXPECT_NEAR(double(one.pixel(100, 50) & 0xFF), 0x80, 2);
 }
 
+// A box that keeps its dim on the stage and hides it (a writer that slides
+// away, a picker that covers it) is not the topmost: the box below dims the
+// screen meanwhile, and the shown dim takes over again, once.
+TEST_F(ScreenDimTest, AHiddenDimHandsTheDimToTheBoxBelow) {
+    stage->setColor(0xFFFFFF);
+    auto screen = box("mail", 0.5), writer = box("writer", 0.5);
+    stage->addChild(screen);
+    stage->addChild(writer);
+    auto writerDim = writer->getChildAt(0);
+    basic::ScreenDim::show(*writerDim, false);
+    EXPECT_EQ(dimOf(screen), 1) << "the screen below dims while the writer's dim is hidden";
+    basic::ScreenDim::show(*writerDim, true);
+    EXPECT_EQ(dimOf(screen), 0);
+    EXPECT_EQ(dimOf(writer), 1);
+    platform::StageRenderer once(*stage);
+    once.render();
+    EXPECT_NEAR(double(once.pixel(100, 50) & 0xFF), 0x80, 2) << "dimmed once, not 0x40";
+}
+
 }  // namespace
 
 // The dims made in one run keep to that run's rule when they come and go while

@@ -16,7 +16,6 @@
 #include "client/mail/viewUI/FriendListView.h"
 #include "client/mail/viewUI/MailTile.h"
 #include "platform/core/Error.h"
-#include "platform/display/Shape.h"
 #include "platform/render/StageRenderer.h"
 #include "tests/client/mainUI/TownFixture.h"
 
@@ -281,8 +280,29 @@ TEST_F(MailTest, TheWriterChecksTheRecipientFirstAndSendsOnce) {
     EXPECT_EQ(writer->contentTf()->text(), "");
 }
 
-// The friend picker opens over the writer: the screen is dimmed once, under
-// the picker, and the writer's dim comes back when the picker hides.
+// Whether an object on the stage is drawn: it and every parent visible and not transparent.
+bool drawn(const platform::DisplayObject& o) {
+    for (const platform::DisplayObject* at = &o; at; at = at->parent())
+        if (!at->visible() || at->alpha() <= 0) return false;
+    return true;
+}
+
+// The dims that darken the screen: drawn full-screen dims anywhere on the stage.
+int drawnDims(const platform::DisplayObjectContainer& root) {
+    int n = 0;
+    for (int i = 0; i < root.numChildren(); ++i) {
+        auto child = root.getChildAt(i);
+        const std::string& name = child->name();
+        const bool dim = name == "maskbg" || name.ends_with("_mask");
+        if (dim && drawn(*child) && child->width() >= 1136 && child->height() >= 640) ++n;
+        if (auto c = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(child)) n += drawnDims(*c);
+    }
+    return n;
+}
+
+// The writer over the mail, then the friend picker over the writer: the
+// screen is dimmed once, under the topmost box, and the writer's dim comes
+// back when the picker hides.
 TEST_F(MailTest, ThePickerOverTheWriterDimsTheScreenOnce) {
     ASSERT_TRUE(window());
     pushNow(6938, mails({}));
@@ -293,15 +313,8 @@ TEST_F(MailTest, ThePickerOverTheWriterDimsTheScreenOnce) {
     loop.advance(600);
     auto layer = writer->mask()->parent();
     ASSERT_TRUE(layer);
-    auto dims = [&] {
-        int n = 0;
-        for (int i = 0; i < layer->numChildren(); ++i) {
-            auto shape = std::dynamic_pointer_cast<platform::Shape>(layer->getChildAt(i));
-            if (shape && shape->visible() && shape->width() >= 1136 && shape->height() >= 640) ++n;
-        }
-        return n;
-    };
-    EXPECT_EQ(dims(), 1) << "the writer's own dim";
+    auto dims = [&] { return drawnDims(*stage); };
+    EXPECT_EQ(dims(), 1) << "the writer's dim alone, not the mail's under it too";
     auto friendBtn = writer->ui()->getChildByName("friendBtn");
     ASSERT_TRUE(friendBtn);
     tapOn(*friendBtn);

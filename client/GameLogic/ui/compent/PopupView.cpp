@@ -85,7 +85,7 @@ void PopupView::hide() {
 
 void PopupView::remove() {
     if (panel_) panel_->setVisible(false);
-    if (mask_) mask_->setVisible(false);
+    if (mask_) basic::ScreenDim::show(*mask_, false);
     hide();
 }
 
@@ -96,7 +96,7 @@ void PopupView::setVisible(bool v) {
 
 void PopupView::showPanel(std::function<void()> aniFinish, bool isPopup) {
     if (!panel_) return;
-    if (mask_) mask_->setVisible(true);
+    if (mask_) basic::ScreenDim::show(*mask_, true);
     panel_->setVisible(true);
     const double w = sizeRef_->width(), h = sizeRef_->height();
     panel_->setX((utils::Module::stageWidth() / utils::Module::scaleX() - w) * 0.5);

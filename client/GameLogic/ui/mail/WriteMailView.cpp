@@ -5,6 +5,7 @@
 #include "client/basic/BackKey.h"
 #include "client/basic/BasicView.h"
 #include "client/basic/Module.h"
+#include "client/basic/ScreenDim.h"
 #include "client/com/utils/Record.h"
 #include "client/utils/loading/LoadingBar.h"
 #include "client/utils/records/SharedRecords.h"
@@ -12,7 +13,6 @@
 #include "platform/core/Log.h"
 #include "platform/display/Graphics.h"
 #include "platform/display/MouseEvent.h"
-#include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
 #include "platform/movie/SymbolTable.h"
 #include "platform/mvc/Notification.h"
@@ -69,11 +69,9 @@ WriteMailView::WriteMailView(platform::SymbolTable& art, bool showFriendBtn) {
         if (!showFriendBtn)
             if (auto skin = panel_->getChildByName("friendBtn")) skin->setVisible(false);
     }
-    mask_ = std::make_shared<platform::Shape>();
-    mask_->setName("writemail_mask");
-    mask_->graphics().beginFill(0x000000, 0.5);
-    mask_->graphics().drawRect(-100, -100, basic::BasicView::visibleWidth() * 2, basic::BasicView::visibleHeight() * 2);
-    mask_->graphics().endFill();
+    // Over another box or screen the dim is the screen's one dim (ScreenDim).
+    mask_ = basic::ScreenDim::make("writemail_mask", 0.5, -100, -100, basic::BasicView::visibleWidth() * 2,
+                                   basic::BasicView::visibleHeight() * 2);
     panel_->setVisible(false);
     mask_->setVisible(false);
 }
@@ -94,7 +92,7 @@ void WriteMailView::show() {
     if (name_) name_->setText("");
     if (content_) content_->setText("");
     panel_->setVisible(true);
-    if (mask_) mask_->setVisible(true);
+    if (mask_) basic::ScreenDim::show(*mask_, true);
     panel_->setAlpha(0);
     panel_->setX(centreX(*panel_));
     panel_->setY(hiddenY_);
@@ -103,7 +101,7 @@ void WriteMailView::show() {
 
 void WriteMailView::hide() {
     if (!panel_) return;
-    if (mask_) mask_->setVisible(false);
+    if (mask_) basic::ScreenDim::show(*mask_, false);
     platform::Tween::to(panel_, HIDE_SECONDS,
                         platform::TweenVars().y(hiddenY_).alpha(0).onComplete(
                             [panel = std::weak_ptr<platform::DisplayObjectContainer>(panel_)] {
@@ -140,7 +138,7 @@ void WriteMailView::send() {
     if (content_) content_->setText("");
     platform::Tween::killTweensOf(panel_.get());
     panel_->setVisible(false);
-    if (mask_) mask_->setVisible(false);
+    if (mask_) basic::ScreenDim::show(*mask_, false);
 }
 
 void WriteMailView::acknowledged(bool sent) {

@@ -21,7 +21,7 @@
 namespace platform {
 class DisplayObjectContainer;
 class Notification;
-class Shape;
+class Sprite;
 class SymbolTable;
 class TextField;
 }  // namespace platform
@@ -81,14 +81,14 @@ public:
     const std::shared_ptr<platform::DisplayObjectContainer>& ui() const { return panel_; }
     const std::shared_ptr<platform::TextField>& nameTf() const { return name_; }
     const std::shared_ptr<platform::TextField>& contentTf() const { return content_; }
-    const std::shared_ptr<platform::Shape>& mask() const { return mask_; }
+    const std::shared_ptr<platform::Sprite>& mask() const { return mask_; }
     bool shown() const;
 
 private:
     void send();
 
     std::shared_ptr<platform::DisplayObjectContainer> panel_;
-    std::shared_ptr<platform::Shape> mask_;
+    std::shared_ptr<platform::Sprite> mask_;
     std::shared_ptr<platform::TextField> name_, content_;
     std::shared_ptr<zek::TouchButton> close_, send_, friend_;
     // Shows the writer with the kept mail in its fields, and forgets it.

@@ -1,5 +1,6 @@
 #include "client/GameLogic/ui/smithy/RulePanel.h"
 
+#include "client/basic/ScreenDim.h"
 #include "client/zek/components/TouchButton.h"
 #include "platform/display/Graphics.h"
 #include "platform/display/MouseEvent.h"
@@ -11,8 +12,7 @@ namespace GameLogic {
 
 RulePanel::RulePanel(std::shared_ptr<platform::DisplayObjectContainer> art)
     : ui_(art ? std::move(art) : std::make_shared<platform::Sprite>()),
-      contentSp_(std::make_shared<platform::Sprite>()),
-      mask_(std::make_shared<platform::Sprite>()) {
+      contentSp_(std::make_shared<platform::Sprite>()) {
     if (auto close = ui_->getChild<platform::DisplayObjectContainer>("CloseBtn"))
         closeBtn_ = std::make_shared<zek::TouchButton>(close);
     auto area = ui_->getChild<platform::DisplayObjectContainer>("ruleArea");
@@ -23,10 +23,8 @@ RulePanel::RulePanel(std::shared_ptr<platform::DisplayObjectContainer> art)
     }
     const auto* stage = ui_->stage();
     const double w = stage ? stage->stageWidth() : 960, h = stage ? stage->stageHeight() : 640;
-    mask_->setName("ruleMask");
-    mask_->graphics().beginFill(0x000000, 0.5);
-    mask_->graphics().drawRect(-100, -100, w * 2, h * 2);
-    mask_->graphics().endFill();
+    // Over a screen or another box the dim is the screen's one dim (ScreenDim).
+    mask_ = basic::ScreenDim::make("ruleMask", 0.5, -100, -100, w * 2, h * 2);
     ui_->addChildAt(mask_, 0);
     initialize();
 }
