@@ -205,8 +205,8 @@ TEST(LoadRuns, ReleasedWhileAnotherRunIsCurrentItLeavesItsOwnRun) {
         std::shared_ptr<LoadPackage> busy, art, later;
     };
     Run a, b;
-    for (auto [loop, run] : {std::pair{&loopA, &a}, std::pair{&loopB, &b}})
-        inRun(*loop, [run] {
+    for (Run* run : {&a, &b})
+        inRun(run == &a ? loopA : loopB, [run] {
             run->transport = std::make_unique<testing_load::ScriptedTransport>();
             run->smithy = LoadCache::createCache("SmithyModule");
             run->busy = LoadPackage::create("busy", true, nullptr, 1);
