@@ -273,7 +273,7 @@ TEST(LoadRuns, ReleasedWhileAnotherRunIsCurrentItLeavesItsOwnRun) {
     // Long past a stall period, A's loop runs no watch of the released item.
     loopA.advance(3 * com::LoadBlock::PERIOD_MS);
 
-    for (auto [loop, run] : {std::pair{&loopA, &a}, std::pair{&loopB, &b}}) inRun(*loop, [run] { *run = Run{}; });
+    for (Run* run : {&a, &b}) inRun(run == &a ? loopA : loopB, [run] { *run = Run{}; });
 }
 
 }  // namespace
