@@ -164,7 +164,8 @@ TEST_F(TipButtons, AFormulaAskedForByIdIsAPlainItemWithoutButtons) {
     Module::SendNotification(tip::TipProxy::TIP_PROPS_DETAIL, com::makeRecord({{"id", 7001}, {"fromType", 10}}));
     auto t = service->currentTip();
     ASSERT_TRUE(t);
-    EXPECT_EQ(typeid(*t), typeid(tip::BaseTip));
+    const tip::BaseTip& shown = *t;
+    EXPECT_EQ(typeid(shown), typeid(tip::BaseTip));
     EXPECT_TRUE(t->buttonWords().empty());
     ASSERT_TRUE(t->nameTf());
     EXPECT_EQ(t->nameTf()->text(), "头巾图纸");

@@ -58,15 +58,14 @@ struct BuffTest : ::testing::Test {
 
     BuffTest() {
         for (auto [id, scale, lift] :
-             {std::tuple{-26, 0.8, 0}, {-13, 0.8, 0}, {-19, 0.8, 0}, {-12, 0.8, 0}, {-28, 0.5, 15}, {-20, 0.8, 0}})
-            tables.buff[id] = [&] {
-                BuffEffConfig row;
-                row.id = id;
-                row.scale = scale;
-                row.param1 = lift;
-                row.fps = 30;
-                return row;
-            }();
+             {std::tuple{-26, 0.8, 0}, {-13, 0.8, 0}, {-19, 0.8, 0}, {-12, 0.8, 0}, {-28, 0.5, 15}, {-20, 0.8, 0}}) {
+            BuffEffConfig row;
+            row.id = id;
+            row.scale = scale;
+            row.param1 = lift;
+            row.fps = 30;
+            tables.buff[id] = row;
+        }
         platform::ByteArray bytes = battlerecord::buildRecord(sampleBattle());
         proto::ReadContext ctx;
         ctx.random = [](int lo, int) { return lo; };

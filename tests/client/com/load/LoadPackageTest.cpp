@@ -205,8 +205,8 @@ TEST(LoadRuns, ReleasedWhileAnotherRunIsCurrentItLeavesItsOwnRun) {
         std::shared_ptr<LoadPackage> busy, art, later;
     };
     Run a, b;
-    for (auto [loop, run] : {std::pair{&loopA, &a}, std::pair{&loopB, &b}})
-        inRun(*loop, [run] {
+    for (Run* run : {&a, &b})
+        inRun(run == &a ? loopA : loopB, [run] {
             run->transport = std::make_unique<testing_load::ScriptedTransport>();
             run->smithy = LoadCache::createCache("SmithyModule");
             run->busy = LoadPackage::create("busy", true, nullptr, 1);
@@ -273,7 +273,7 @@ TEST(LoadRuns, ReleasedWhileAnotherRunIsCurrentItLeavesItsOwnRun) {
     // Long past a stall period, A's loop runs no watch of the released item.
     loopA.advance(3 * com::LoadBlock::PERIOD_MS);
 
-    for (auto [loop, run] : {std::pair{&loopA, &a}, std::pair{&loopB, &b}}) inRun(*loop, [run] { *run = Run{}; });
+    for (Run* run : {&a, &b}) inRun(run == &a ? loopA : loopB, [run] { *run = Run{}; });
 }
 
 }  // namespace
