@@ -27,6 +27,7 @@
 #include "client/utils/ModuleDefined.h"
 #include "client/utils/loading/LoadingBar.h"
 #include "platform/bytes/ByteArray.h"
+#include "platform/codec/Zlib.h"
 #include "platform/loop/Clock.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/mvc/Facade.h"
@@ -223,7 +224,12 @@ protected:
             socket.addEventListener(GameLogic::SocketDebugEvent::DATA, [&](platform::Event& e) {
                 if (static_cast<GameLogic::SocketDebugEvent&>(e).cmdID == static_cast<std::int16_t>(cmd)) seen = true;
             });
-        peer.send(inFrame(cmd, body));
+        // As the server frames it: a body past the signed 16-bit total length
+        // goes deflated.
+        if (body.size() + 5 > 32767)
+            peer.send(inFrame(cmd, platform::Zlib::deflate(body), 1));
+        else
+            peer.send(inFrame(cmd, body));
         EXPECT_TRUE(pump(loop, [&] { return seen; }));
         socket.removeEventListener(id);
     }
