@@ -17,7 +17,8 @@
 //                           recharge (6, 60, 600 goals), refilled and scrolled a row
 //                           down after each refill
 // A grid's cost must not grow with its length: each ten- and hundred-times
-// figure is printed against its sample-length floor (target 1.5x). At a
+// figure is printed against its sample-length floor (target 1.5x); the
+// counter `bag` of the bag's grids is the items the store's bag holds. At a
 // hundred times the bag's, souls', pets' and catalogue's pushes pass a frame's
 // 32 KB and go deflated, as the stand-in sends them.
 #include <benchmark/benchmark.h>
@@ -110,6 +111,11 @@ public:
         return open<M>(module, mediator, std::move(body));
     }
     void settleNow() { settle(); }
+    // The items the store's bag holds: what the grid pages through.
+    double bagItems() {
+        auto& s = store();
+        return s.bagMap ? static_cast<double>(s.bagMap->size()) : 0;
+    }
     static void tap(const std::shared_ptr<platform::DisplayObject>& target) { click(target); }
 
     com::RecordPtr onLayer(int tab) {
@@ -253,6 +259,7 @@ void bagGrid(benchmark::State& state, const char* module, const char* mediator) 
         page = 3 - page;
         v->showPage(page);
     }
+    state.counters["bag"] = rig.bagItems();
 }
 
 void BM_Workshop(benchmark::State& state) {
@@ -298,6 +305,7 @@ void BM_Pets(benchmark::State& state) {
         page = 3 - page;
         v->_transPanel->updateBag(page);
     }
+    state.counters["bag"] = rig.bagItems();
 }
 
 void BM_Festival(benchmark::State& state) {

@@ -226,10 +226,9 @@ protected:
             });
         // As the server frames it: a body past the signed 16-bit total length
         // goes deflated.
-        if (body.size() + 5 > 32767)
-            peer.send(inFrame(cmd, platform::Zlib::deflate(body), 1));
-        else
-            peer.send(inFrame(cmd, body));
+        const bool deflated = body.size() + 5 > 32767;
+        const Bytes payload = deflated ? platform::Zlib::deflate(body) : body;
+        peer.send(inFrame(cmd, payload, deflated ? 1 : 0));
         EXPECT_TRUE(pump(loop, [&] { return seen; }));
         socket.removeEventListener(id);
     }
