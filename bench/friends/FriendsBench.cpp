@@ -16,7 +16,7 @@
 // from the separate runs (which a loaded machine moves by several times).
 // The counter `rowKB` is the heap a row holds once built and filled, before
 // any drawing; `artKB` the same of the row's art alone (its sprite as the
-// movie makes it).
+// movie makes it); `kept` the pictures the renderer keeps at the end.
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 #include <malloc.h>
@@ -205,6 +205,7 @@ void BM_FriendsScroll(benchmark::State& state) {
     List& l = list();
     for (int i = 0; i < 60; ++i) l.frame();  // warm: every row drawn once
     for (auto _ : state) l.frame();
+    state.counters["kept"] = static_cast<double>(l.renderer->keptPictures().count());
     state.counters["rowKB"] = l.rowKb;
     state.counters["artKB"] = l.artKb;
 }

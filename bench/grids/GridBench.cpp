@@ -1,23 +1,26 @@
 // The grids that grow with the player's data, each refilled at the sample's
-// length and at ten times it: the real screen on its sample art, over the
+// length and at ten and a hundred times it: the real screen on its sample art, over the
 // loopback game server of the screen tests, the data in the shared store as
 // the server's pushes leave it. One refill is the page turn a player makes
 // (pages 1 and 2 in turn: the grid emptied, the page's slots filled from the
 // list the screen holds, icons and marks included):
-//   grids/workshop/x1, x10  the gem workshop's grid of 16 (40 and 400 gems and
-//                           swords in the bag)
-//   grids/forge/x1, x10     the forge's grid of 16 on its bag tab (the same bags)
-//   grids/souls/x1, x10     the life souls' bag page (32 and 320 souls)
-//   grids/pets/x1, x10      the pet house's transform grid of 16 (32 and 320 pets)
-//   grids/festival/x1, x10  the festival shop's nine cells (18 and 180 goods in
+//   grids/workshop/x1..x100 the gem workshop's grid of 16 (40, 400 and 4000 gems
+//                           and swords in the bag)
+//   grids/forge/x1..x100    the forge's grid of 16 on its bag tab (the same bags)
+//   grids/souls/x1..x100    the life souls' bag page (32, 320 and 3200 souls)
+//   grids/pets/x1..x100     the pet house's transform grid of 16 (32, 320, 3200 pets)
+//   grids/festival/x1..x100 the festival shop's nine cells (18, 180, 1800 goods in
 //                           its category of the catalogue)
-//   grids/tasks/x1, x10     the task screen's branch and daily lists in turn
-//                           (6 and 60 tasks each), scrolled a row down after each refill
-//   grids/events/x1, x10    the events screen's reward rows of the accumulated
-//                           recharge (3 and 30 goals), refilled and scrolled a row
+//   grids/tasks/x1..x100    the task screen's branch and daily lists in turn
+//                           (6, 60, 600 tasks each), scrolled a row down after each refill
+//   grids/events/x1..x100   the events screen's reward rows of the accumulated
+//                           recharge (6, 60, 600 goals), refilled and scrolled a row
 //                           down after each refill
-// A grid's cost must not grow with its length: each ten-times figure is
-// printed against its sample-length floor (target 1.5x).
+// A grid's cost must not grow with its length: each ten- and hundred-times
+// figure is printed against its sample-length floor (target 1.5x); the
+// counter `bag` of the bag's grids is the items the store's bag holds. At a
+// hundred times the bag's, souls', pets' and catalogue's pushes pass a frame's
+// 32 KB and go deflated, as the stand-in sends them.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -108,6 +111,11 @@ public:
         return open<M>(module, mediator, std::move(body));
     }
     void settleNow() { settle(); }
+    // The items the store's bag holds: what the grid pages through.
+    double bagItems() {
+        auto& s = store();
+        return s.bagMap ? static_cast<double>(s.bagMap->size()) : 0;
+    }
     static void tap(const std::shared_ptr<platform::DisplayObject>& target) { click(target); }
 
     com::RecordPtr onLayer(int tab) {
@@ -251,6 +259,7 @@ void bagGrid(benchmark::State& state, const char* module, const char* mediator) 
         page = 3 - page;
         v->showPage(page);
     }
+    state.counters["bag"] = rig.bagItems();
 }
 
 void BM_Workshop(benchmark::State& state) {
@@ -296,6 +305,7 @@ void BM_Pets(benchmark::State& state) {
         page = 3 - page;
         v->_transPanel->updateBag(page);
     }
+    state.counters["bag"] = rig.bagItems();
 }
 
 void BM_Festival(benchmark::State& state) {
@@ -352,19 +362,21 @@ void BM_Events(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_Workshop)->Name("grids/workshop/x")->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Forge)->Name("grids/forge/x")->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Souls)->Name("grids/souls/x")->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Pets)->Name("grids/pets/x")->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Festival)->Name("grids/festival/x")->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Tasks)->Name("grids/tasks/x")->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Events)->Name("grids/events/x")->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Workshop)->Name("grids/workshop/x")->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Forge)->Name("grids/forge/x")->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Souls)->Name("grids/souls/x")->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Pets)->Name("grids/pets/x")->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Festival)->Name("grids/festival/x")->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Tasks)->Name("grids/tasks/x")->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Events)->Name("grids/events/x")->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     std::vector<bench::RatioLine> lines;
     for (const char* grid : {"workshop", "forge", "souls", "pets", "festival", "tasks", "events"}) {
         const std::string base = std::string("grids/") + grid + "/x/";
         lines.push_back({base + "10", base + "1", std::string(grid) + " at ten times the sample's length", "1.5x"});
+        lines.push_back(
+            {base + "100", base + "1", std::string(grid) + " at a hundred times the sample's length", "1.5x"});
     }
     return bench::runAgainstFloor(argc, argv, lines);
 }

@@ -1,18 +1,21 @@
 // The guild screen and its war screen on their sample art, over the loopback
 // game server of the screen tests, the data as the server's pushes leave it:
-//   guild/members/redraw  a full guild (30 members, the stand-in's room) on
+//   guild/members/redraw/x1, x10, x100  a full guild (30 members, the
+//                         stand-in's room) and ten and a hundred times it on
 //                         the guild screen: one member's contribution changes
-//                         and the rows are drawn again, then the stage is
-//                         drawn (still panels kept as pictures)
-//   guild/members/floor   a bare fill of the rows the list shows (each with a
-//                         new record), then the stage is drawn
+//                         in the details record and the list is drawn again,
+//                         then the stage is drawn (still panels kept as
+//                         pictures)
+//   guild/members/floor/x1, x10, x100  a bare fill of the rows the list shows
+//                         (each with a new record), then the stage is drawn
 //   guild/reports/tick/x1, x10    the war's report list drawn again as each
 //                         second of the war draws it, nothing new (21 and 210
 //                         fights, each on a streak: 42 and 420 lines), and the
 //                         stage drawn
 //   guild/reports/arrive/x1, x10  one fight arrives and the oldest goes, and
 //                         the stage is drawn
-// The member redraw is printed against its floor (target 2x), each ten-times
+// The member redraw is printed against its floor (target 2x) and at ten and
+// a hundred times against the sample's guild (target 1.5x), each ten-times
 // report figure against its sample-length one (target 1.5x), by real time and
 // by the median CPU time of a frame (counter `cpu_us`, what a loaded machine
 // moves least), and the arrival by the median CPU time of the panel's own
@@ -36,6 +39,7 @@
 #include "client/guild/GuildProxy.h"
 #include "client/guild/GuildView.h"
 #include "client/guild/contains/GuildBattleView.h"
+#include "client/guild/net/GuildMessages.h"
 #include "client/guild/view/GuildArt.h"
 #include "client/shareDataModule/state/ArenaGuildTeamState.h"
 #include "platform/loop/Services.h"
@@ -126,20 +130,34 @@ public:
     }
 };
 
-// The guild screen with a full guild, each row filled once and drawn.
+double threadCpuNs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e9 + static_cast<double>(t.tv_nsec);
+}
+
+double medianUs(std::vector<double>& v) {
+    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+    return v[v.size() / 2] / 1000.0;
+}
+
+// The guild screen with `times` full guilds of members, as the details record
+// gives them, each row filled once and drawn.
 struct Members {
     Rig rig;
     std::shared_ptr<guild::GuildView> view;
-    std::vector<guild::GuildMember> members;
+    std::shared_ptr<guild::ReturnGuildInfoSrvPtl> details = std::make_shared<guild::ReturnGuildInfoSrvPtl>();
+    std::vector<guild::GuildMember>& members = details->members;
     std::size_t shown = 0;
     std::int64_t now = 0;
 
-    Members() {
+    explicit Members(int times) {
         auto m = rig.mediator();
         view = m ? m->panel() : nullptr;
         if (!view) return;
-        for (int i = 0; i < kMembers; ++i) members.push_back(memberOf(i));
-        view->updateTiles(members);
+        for (int i = 0; i < kMembers * times; ++i) members.push_back(memberOf(i));
+        details->memberCount = details->maxMemberCount = static_cast<std::int32_t>(members.size());
+        view->updateMembersData(details);
         now = GameLogic::GlobalTimeManager::Instance().getCurServerTime();
         // The rows the list shows: those within its mask.
         auto area = guild::art::box(view->ui().get(), "member_area");
@@ -152,21 +170,28 @@ struct Members {
 };
 
 void BM_MembersRedraw(benchmark::State& state) {
-    Members m;
+    Members m(static_cast<int>(state.range(0)));
     if (!m.view) return state.SkipWithError("the guild screen did not open");
     int turn = 0;
+    std::vector<double> cpu;
     for (auto _ : state) {
+        const double start = threadCpuNs();
         m.members[7].dayContribution = ++turn % 2 ? 40 : 7;  // one member gives today
         m.view->updateTiles(m.members);
         m.rig.draw();
+        cpu.push_back(threadCpuNs() - start);
     }
+    if (!cpu.empty()) state.counters["cpu_us"] = medianUs(cpu);
+    state.counters["rows"] = static_cast<double>(m.view->shownRows());
 }
 
 void BM_MembersFloor(benchmark::State& state) {
-    Members m;
+    Members m(static_cast<int>(state.range(0)));
     if (!m.view) return state.SkipWithError("the guild screen did not open");
     int turn = 0;
+    std::vector<double> cpu;
     for (auto _ : state) {
+        const double start = threadCpuNs();
         ++turn;
         for (std::size_t i = 0; i < m.shown; ++i) {
             auto vo = m.members[i];
@@ -174,13 +199,9 @@ void BM_MembersFloor(benchmark::State& state) {
             m.view->tiles()[i]->setVo(vo, false, m.now);
         }
         m.rig.draw();
+        cpu.push_back(threadCpuNs() - start);
     }
-}
-
-double threadCpuNs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e9 + static_cast<double>(t.tv_nsec);
+    if (!cpu.empty()) state.counters["cpu_us"] = medianUs(cpu);
 }
 
 std::shared_ptr<shareDataModule::GuildFightReportUnit> fight(int n) {
@@ -241,13 +262,9 @@ void reports(benchmark::State& state, bool arrive) {
     }
     // The median CPU times of the panel's second with its frame, and of the
     // panel's second alone: what a loaded machine moves least.
-    const auto median = [](std::vector<double>& v) {
-        std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
-        return v[v.size() / 2] / 1000.0;
-    };
     if (!cpu.empty()) {
-        state.counters["cpu_us"] = median(cpu);
-        state.counters["panel_us"] = median(own);
+        state.counters["cpu_us"] = medianUs(cpu);
+        state.counters["panel_us"] = medianUs(own);
     }
     state.counters["rows"] = static_cast<double>(report->lines().size());
     list.clear();
@@ -258,16 +275,24 @@ void BM_ReportsArrive(benchmark::State& state) { reports(state, true); }
 
 }  // namespace
 
-BENCHMARK(BM_MembersFloor)->Name("guild/members/floor")->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_MembersRedraw)->Name("guild/members/redraw")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MembersFloor)->Name("guild/members/floor/x")->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MembersRedraw)->Name("guild/members/redraw/x")->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReportsTick)->Name("guild/reports/tick/x")->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReportsArrive)->Name("guild/reports/arrive/x")->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     return bench::runAgainstFloor(
         argc, argv,
-        {{"guild/members/redraw", "guild/members/floor", "guild/members/redraw against a bare fill of the shown rows",
-          "2x"},
+        {{"guild/members/redraw/x/1", "guild/members/floor/x/1",
+          "guild/members/redraw against a bare fill of the shown rows", "2x"},
+         {"guild/members/redraw/x/10", "guild/members/redraw/x/1", "member redraw at ten times the sample's guild",
+          "1.5x"},
+         {"guild/members/redraw/x/100", "guild/members/redraw/x/1",
+          "member redraw at a hundred times the sample's guild", "1.5x"},
+         {"guild/members/redraw/x/10", "guild/members/redraw/x/1",
+          "member redraw at ten times the sample's guild, median CPU", "1.5x", "cpu_us"},
+         {"guild/members/redraw/x/100", "guild/members/redraw/x/1",
+          "member redraw at a hundred times the sample's guild, median CPU", "1.5x", "cpu_us"},
          {"guild/reports/tick/x/10", "guild/reports/tick/x/1", "war report redraw at ten times the sample's length",
           "1.5x"},
          {"guild/reports/arrive/x/10", "guild/reports/arrive/x/1",

@@ -1129,6 +1129,37 @@ void BM_TowerClimb(benchmark::State& s) {
     gCounting = false;
     record(s, gAllocs);
 }
+// The tower's quick climb report, its own screen on a stage of its own: the
+// next line shown and the frame drawn, over a run of 60 floors (the sample
+// tower's) and of ten and a hundred times it.
+struct QuickReport {
+    std::unique_ptr<Scene> scene = std::make_unique<Scene>();
+    bench::TowerScene screen;
+};
+
+QuickReport& quickReport() {
+    static std::unique_ptr<QuickReport> q = [] {
+        auto made = std::make_unique<QuickReport>();
+        made->screen = bench::buildTowerScene(*made->scene->stage, VELMORA_RESOURCE_DIR);
+        made->scene->renderer->render();
+        return made;
+    }();
+    return *q;
+}
+
+void BM_TowerQuickLine(benchmark::State& s) {
+    QuickReport& q = quickReport();
+    q.screen.startQuickReport(60 * static_cast<int>(s.range(0)));
+    for (int i = 0; i < 30; ++i) {
+        q.screen.nextQuickLine();
+        q.scene->renderer->render();
+    }
+    for (auto _ : s) {
+        q.screen.nextQuickLine();
+        q.scene->renderer->render();
+    }
+}
+BENCHMARK(BM_TowerQuickLine)->Name("tower/quickLine")->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TowerClimbVsFloor)->Name("tower/climbVsFloor")->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 BENCHMARK(BM_TowerClimb)->Name("tower/climb")->Unit(benchmark::kMicrosecond);
 
@@ -1241,6 +1272,10 @@ int main(int argc, char** argv) {
     line("bag: a drag frame / its floor (CPU)", alt("bag drag/floor cpu"), "<=", 1.5);
     line("tower: a climb frame / its floor", alt("tower climb/floor"), "<=", 1.5);
     line("tower: a climb frame / its floor (CPU)", alt("tower climb/floor cpu"), "<=", 1.5);
+    line("tower: a quick report's next line at 600 floors / 60", ratio("tower/quickLine/10", "tower/quickLine/1"),
+         "<=", 1.5);
+    line("tower: a quick report's next line at 6000 floors / 60", ratio("tower/quickLine/100", "tower/quickLine/1"),
+         "<=", 1.5);
     line("tower: C++ allocations on a climb frame",
          gNewsPerFrame.count("tower/climb") ? gNewsPerFrame["tower/climb"] : -1.0, "<=", 0);
     line("C++ allocations on a steady frame (most of any)", news, "<=", 0);

@@ -13,7 +13,9 @@
 #include "client/basic/Module.h"
 #include "client/lostTower/net/LostTowerMessages.h"
 #include "client/lostTower/view/ClimbTowerAni.h"
+#include "client/lostTower/view/QuickClimbTowerPanel.h"
 #include "client/lostTower/view/TowerInfoPanel.h"
+#include "client/utils/records/CommonAward.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Stage.h"
@@ -40,7 +42,20 @@ struct Held {
     std::unique_ptr<lostTower::TowerInfoPanel> info;
     std::unique_ptr<GameLogic::NumberBitmapRanger> rank;
     int framesLeft = 0;
+    std::unique_ptr<lostTower::QuickClimbTowerPanel> quick;
+    int quickFloors = 0;
 };
+
+// The quick report's lines of `floors` floors: each won but the last.
+void fillQuickReport(Held& h) {
+    h.quick->clearData();
+    for (int floor = 1; floor <= h.quickFloors; ++floor) {
+        utils::CommonAward reward;
+        reward.exp = 70 + floor;
+        reward.silver = 250 + floor;
+        h.quick->addReport(floor, floor == h.quickFloors ? 1 : 0, reward, "q-" + std::to_string(floor));
+    }
+}
 
 // The climber's standing frame as the cache keeps it: a ready picture.
 std::shared_ptr<platform::Bitmap> climberPicture() {
@@ -96,6 +111,30 @@ TowerScene buildTowerScene(platform::Stage& stage, const std::string& resources)
         hp->run.loop.advance(kFrameMs);
         sp->tick();
         return --hp->framesLeft > 0;
+    };
+    scene.startQuickReport = [hp](int floors) {
+        platform::EventLoop::Scope in(hp->run.loop);
+        if (!hp->quick) {
+            auto panel = hp->art->getChild<platform::DisplayObjectContainer>("quick_report");
+            if (!panel) throw std::runtime_error("the tower art lacks quick_report");
+            lostTower::QuickClimbTowerPanel::Actions actions;
+            auto* symbols = &platform::SymbolTable::current();
+            actions.makeLine = [symbols] {
+                return std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
+                    symbols->createInstance("towerReport_tile"));
+            };
+            hp->quick = std::make_unique<lostTower::QuickClimbTowerPanel>(panel, std::move(actions));
+        }
+        hp->quick->setVisible(true);
+        hp->quickFloors = floors;
+        fillQuickReport(*hp);
+    };
+    scene.nextQuickLine = [hp, sp] {
+        platform::EventLoop::Scope in(hp->run.loop);
+        if (hp->quick->shownLines() >= static_cast<std::size_t>(hp->quickFloors)) fillQuickReport(*hp);
+        hp->quick->playReport();
+        hp->run.loop.advance(kFrameMs);
+        sp->tick();
     };
     scene.mapArea = [scroll] {
         auto window = scroll->getChildByName("maskArea");

@@ -28,6 +28,13 @@ struct TowerScene {
     std::function<bool()> frame;
     // The map's window (its mask) on the stage.
     std::function<platform::Rectangle()> mapArea;
+    // The quick climb's report (lostTower::QuickClimbTowerPanel over the
+    // screen's "quick_report", its lines from "towerReport_tile") shown with
+    // the reports of `floors` floors waiting, the last one lost.
+    std::function<void(int floors)> startQuickReport;
+    // Shows the report's next line as a walk does (the report starts again
+    // once its last line is shown), then a frame's tick.
+    std::function<void()> nextQuickLine;
 };
 
 // Loads the tower's movie from `resources` and puts the tower on the stage at floor 3.

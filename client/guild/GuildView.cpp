@@ -4,6 +4,7 @@
 
 #include "client/GameLogic/layers/LayerManager.h"
 #include "client/GameLogic/net/SocketConnection.h"
+#include "client/GameLogic/ui/compent/RowWindow.h"
 #include "client/GameLogic/ui/icon/IconResManager.h"
 #include "client/GameLogic/utils/mathext.h"
 #include "client/GameLogic/utils/time/GlobalTimeManager.h"
@@ -114,6 +115,9 @@ void GuildView::initialize() {
     auto members = art::box(a, "member_area");
     memberContent_ = art::box(members.get(), "content");
     memberScroll_ = scrollOf(members, memberContent_, zek::ScrollView::CONST_DIRCETION_VERTICAL);
+    if (memberScroll_)
+        memberScroll_->addEventListener(zek::ScrollView::MOVE, platform::ListenerKey(this),
+                                        [this](platform::Event&) { fillWindow(false); });
     auto strip = art::box(a, "btn_area");
     strip_ = art::box(strip.get(), "content");
     stripScroll_ = scrollOf(strip, strip_, zek::ScrollView::CONST_DIRCETION_HORIZONTAL);
@@ -208,17 +212,35 @@ void GuildView::updateMembersData(const std::shared_ptr<ReturnGuildInfoSrvPtl>& 
 }
 
 void GuildView::updateTiles(const std::vector<GuildMember>& members) {
+    // The list the window reads as it scrolls: the details' own when that is
+    // what changed (the store's record, changed in place), a copy otherwise.
+    if (details_ && &members == &details_->members)
+        members_ = std::shared_ptr<const std::vector<GuildMember>>(details_, &details_->members);
+    else
+        members_ = std::make_shared<const std::vector<GuildMember>>(members);
+    if (!memberContent_) return;
+    const std::size_t count = members.size();
+    if (count != spacerFor_) {
+        spacerFor_ = count;
+        GameLogic::sizeSpacer(spacer_, *memberContent_, ROW_HEIGHT * static_cast<double>(count));
+        if (memberScroll_) memberScroll_->updateViewArea();
+    }
+    fillWindow(true);
+}
+
+void GuildView::fillWindow(bool force) {
+    const std::size_t count = members_ ? members_->size() : 0;
+    const auto [first, rows] = GameLogic::rowsInWindow(memberScroll_.get(), 0, ROW_HEIGHT, count);
+    if (!force && first == first_ && rows == shown_) return;
     auto store = utils::CommonUtils::GetPlayer();
     const std::string own = store && store->baseInfo ? store->baseInfo->guid : std::string();
     const std::int64_t now = GameLogic::GlobalTimeManager::Instance().getCurServerTime();
-    // Rows are kept: the ones there are refilled, the missing ones made, the
-    // rest hidden.
-    while (tiles_.size() < members.size()) {
+    // The rows of the window, on tiles that are kept: a row whose member is
+    // what it shows is left as it is, so one member's change fills one row.
+    while (tiles_.size() < rows) {
         auto art = make_ ? make_("member_tile") : nullptr;
-        if (!art || !memberContent_) break;
-        const std::size_t i = tiles_.size();
-        art->setName("member_tile_" + std::to_string(i));
-        art->setY(static_cast<double>(i) * ROW_HEIGHT);
+        if (!art) break;
+        art->setName("member_tile_" + std::to_string(tiles_.size()));
         memberContent_->addChild(art);
         auto tile = std::make_unique<GuildMemberTile>(
             art, own, [](const GuildMember& m) { Module::SendNotification(GuildProxy::CONST_SHOW_MEMBERMANAGE, m); });
@@ -232,13 +254,16 @@ void GuildView::updateTiles(const std::vector<GuildMember>& members) {
         });
         tiles_.push_back(std::move(tile));
     }
-    shown_ = std::min(members.size(), tiles_.size());
-    for (std::size_t i = 0; i < tiles_.size(); ++i) {
-        const auto& ui = tiles_[i]->ui();
-        if (i < shown_) tiles_[i]->setVo(members[i], worshipped_, now);
-        if (ui) ui->setVisible(i < shown_);
+    first_ = first;
+    shown_ = std::min(rows, tiles_.size());
+    for (std::size_t k = 0; k < tiles_.size(); ++k) {
+        const auto& ui = tiles_[k]->ui();
+        if (k < shown_) {
+            tiles_[k]->setVo((*members_)[first + k], worshipped_, now);
+            if (ui) ui->setY(ROW_HEIGHT * static_cast<double>(first + k));
+        }
+        if (ui) ui->setVisible(k < shown_);
     }
-    if (memberScroll_) memberScroll_->updateViewArea();
 }
 
 void GuildView::showMemberCount(const ReturnGuildInfoSrvPtl& details) {
@@ -269,8 +294,12 @@ void GuildView::releaseScreen() {
     if (auto icon = art::box(ui().get(), "iconMc")) GameLogic::IconResManager::clearIcon(icon);
     for (auto& t : tiles_) t->destroy();
     tiles_.clear();
-    shown_ = 0;
+    shown_ = first_ = 0;
+    members_.reset();
+    spacer_.reset();
+    spacerFor_ = static_cast<std::size_t>(-1);
     buttons_.clear();
+    if (memberScroll_) memberScroll_->removeEventListenersOf(this);
     if (memberScroll_) memberScroll_->destroy();
     if (stripScroll_) stripScroll_->destroy();
     memberScroll_.reset();

@@ -4,8 +4,10 @@
 // count, notice, contribution and member rows of the guild details (7028),
 // and the strip of feature buttons (more, skills, shop, war, sign-in, worship,
 // raid), the shop and war locked below guild level 2 and the skills below 3.
-// The member rows are kept and refilled: a redraw reuses the rows it has,
-// makes only the missing ones and fills only the rows whose member changed.
+// The member list holds rows only for its window (a clear spacer gives it the
+// guild's whole height): a redraw or a scroll step puts the members in view on
+// the rows it keeps, making only the missing ones, and fills only the rows
+// whose member changed, so it costs what the window shows at any guild size.
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +18,9 @@
 
 namespace shareDataModule {
 struct JoinGuildInfoSrvPtl;
+}
+namespace platform {
+class Shape;
 }
 namespace zek {
 class ScrollView;
@@ -72,8 +77,11 @@ public:
     void setbattleNofify(bool on);
     void releaseScreen();
 
+    // The rows kept; the first shownRows() show the members from firstRow() on.
     const std::vector<std::unique_ptr<GuildMemberTile>>& tiles() const { return tiles_; }
     std::size_t shownRows() const { return shown_; }
+    std::size_t firstRow() const { return first_; }
+    zek::ScrollView* memberScroll() const { return memberScroll_.get(); }
     double expScale() const;
 
 private:
@@ -83,8 +91,14 @@ private:
     bool warDot_;
     std::shared_ptr<platform::DisplayObjectContainer> memberContent_, strip_;
     std::unique_ptr<zek::ScrollView> memberScroll_, stripScroll_;
+    // Puts the members in the list's window on the kept rows (again only when
+    // other members came into view, unless forced).
+    void fillWindow(bool force);
     std::vector<std::unique_ptr<GuildMemberTile>> tiles_;
-    std::size_t shown_ = 0;
+    std::shared_ptr<const std::vector<GuildMember>> members_;
+    std::shared_ptr<platform::Shape> spacer_;
+    std::size_t shown_ = 0, first_ = 0;
+    std::size_t spacerFor_ = static_cast<std::size_t>(-1);  // the length the spacer stands for
     std::shared_ptr<ReturnGuildInfoSrvPtl> details_;
     bool worshipped_ = false;
     art::Buttons buttons_;

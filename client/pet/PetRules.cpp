@@ -1,6 +1,7 @@
 #include "client/pet/PetRules.h"
 
 #include <algorithm>
+#include <limits>
 #include "client/GameLogic/utils/time/TimeUtils.h"
 
 namespace pet::rules {
@@ -46,16 +47,25 @@ std::int64_t clearAllPrice(const std::vector<ContractCell>& cells, std::int64_t 
     return hours * CLEAR_ALL_GOLD_PER_HOUR;
 }
 
-int refreshPrice(int freshCount) { return std::min(20, 10 + 2 * std::max(0, freshCount)); }
+int refreshPrice(int freshCount) { return 10 + 2 * std::clamp(freshCount, 0, 5); }
 
 std::string countDown(std::int64_t seconds) {
     return GameLogic::TimeUtils::countDown2(static_cast<double>(std::max<std::int64_t>(0, seconds)));
 }
 
-int understandShortfall(int lockNum, int itemsHeld) { return std::max(0, lockNum - itemsHeld); }
+namespace {
+// What `needed` items lack with `held` in the bag (a negative count holds
+// none), never negative; taken in 64 bits, so no int32 pair overflows.
+int shortfall(std::int64_t needed, std::int64_t held) {
+    return static_cast<int>(
+        std::clamp<std::int64_t>(needed - std::max<std::int64_t>(0, held), 0, std::numeric_limits<int>::max()));
+}
+}  // namespace
 
-int lockShortfall(int lockNum, int itemsHeld) { return std::max(0, lockNum + 1 - itemsHeld); }
+int understandShortfall(int lockNum, int itemsHeld) { return shortfall(lockNum, itemsHeld); }
 
-int transformCoin(int times) { return 1000 + 50 * times; }
+int lockShortfall(int lockNum, int itemsHeld) { return shortfall(std::int64_t{lockNum} + 1, itemsHeld); }
+
+std::int64_t transformCoin(int times) { return 1000 + 50 * std::int64_t{std::max(0, times)}; }
 
 }  // namespace pet::rules

@@ -55,7 +55,8 @@ int understandShortfall(int lockNum, int itemsHeld);
 // Lock items a new lock lacks: locked skills + 1 beyond the items held.
 int lockShortfall(int lockNum, int itemsHeld);
 
-// The coin price of the next transform.
-int transformCoin(int times);
+// The coin price of the next transform (1000 + 50 per transform made; a
+// count near the int32 limit needs 64 bits).
+std::int64_t transformCoin(int times);
 
 }  // namespace pet::rules

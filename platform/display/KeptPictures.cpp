@@ -69,6 +69,7 @@ void KeptPictures::dropSurface(KeptPicture& k) {
     k.surface = nullptr;
     k.capacityW = k.capacityH = 0;
     k.area = {};
+    k.uncut = false;
     bytes_ -= k.bytes;
     k.bytes = 0;
     --count_;

@@ -59,7 +59,8 @@ struct KeptPicture {
     cairo_surface_t* surface = nullptr;
     int capacityW = 0;
     int capacityH = 0;
-    Rectangle area;  // device pixels it covers
+    Rectangle area;      // device pixels it covers
+    bool uncut = false;  // it holds the whole subtree, none of it cut off at the screen's edge
     std::size_t bytes = 0;
     KeptPicture* lruPrev = nullptr;  // most recently used first
     KeptPicture* lruNext = nullptr;

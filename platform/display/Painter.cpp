@@ -655,12 +655,28 @@ std::size_t Painter::paintKept(RenderContext& ctx, DisplayObject& o, const Matri
         store.dropSurface(k);
     };
     if (!(k.world == world) || !(k.tint == ct)) {
-        // Moved or tinted.
-        k.world = world;
-        k.tint = ct;
-        k.seen = o.changedAt_;
-        restart(KeptPicture::kAll);
-        return kNotKept;
+        const double dx = world.tx - k.world.tx, dy = world.ty - k.world.ty;
+        const bool wholePixelMove = k.tint == ct && world.a == k.world.a && world.b == k.world.b &&
+                                    world.c == k.world.c && world.d == k.world.d && dx == std::floor(dx) &&
+                                    dy == std::floor(dy);
+        if (wholePixelMove && (!k.surface || (k.uncut && k.held == KeptPicture::kAll))) {
+            // A move by whole pixels (a list scrolling): a picture of all of it,
+            // drawn at the same fraction of a pixel, moves with it, and one not
+            // made yet goes on counting its still frames.
+            k.world = world;
+            if (k.surface) {
+                k.area.x += dx;
+                k.area.y += dy;
+                cairo_surface_set_device_offset(k.surface, -k.area.x, -k.area.y);
+            }
+        } else {
+            // Moved otherwise, or tinted.
+            k.world = world;
+            k.tint = ct;
+            k.seen = o.changedAt_;
+            restart(KeptPicture::kAll);
+            return kNotKept;
+        }
     }
     if (o.changedAt_ > k.seen) {
         k.quiet = 0;
@@ -781,6 +797,8 @@ std::size_t Painter::paintKept(RenderContext& ctx, DisplayObject& o, const Matri
             return kNotKept;
         }
         k.area = need;
+        // Nothing of it lay beyond the screen: the picture holds all of it.
+        k.uncut = whole && need == area.roundedOut();
         for (std::size_t i = 0; i < held; ++i)
             if (children[i]) dropInnerPictures(*children[i], store);
     }

@@ -1,7 +1,10 @@
 // The message handlers of the network module and the shared data store: every
-// command id that has a listener once the store is registered, fed bodies
-// from the input (two bytes pick the id, the rest is the body), with the
-// store's countdowns stepped in between.
+// command id that has a listener once the store is registered, and the VIP
+// state the VIP screens route, fed bodies from the input (two bytes pick the
+// id: an id with a listener is taken as it is, any other value picks one by
+// its place; the rest is the body), with the store's countdowns stepped in
+// between.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -9,8 +12,10 @@
 #include "client/Const.h"
 #include "client/GameLogic/net/SocketConnection.h"
 #include "client/NetManager/NetManagerCommand.h"
+#include "client/NetManager/NetManagerMediator.h"
 #include "client/basic/Module.h"
 #include "client/shareDataModule/ShareDataCommand.h"
+#include "client/shareDataModule/state/VipState.h"
 #include "client/utils/ModuleDefined.h"
 #include "platform/loop/Clock.h"
 #include "platform/loop/EventLoop.h"
@@ -19,6 +24,16 @@
 #include "tests/fuzz/FuzzSupport.h"
 
 namespace {
+
+// A screen that hears the VIP state, as the VIP screen and the mall do.
+const basic::FeatureModule& vipScreen() {
+    static const basic::FeatureModule module{"the fuzzed VIP screen",
+                                             {},
+                                             {},
+                                             [](basic::FeatureWiring&) {},
+                                             {basic::routes<shareDataModule::VIPInfoRespProtocol>("fuzz VIP state")}};
+    return module;
+}
 
 struct World {
     platform::ManualClock clock;
@@ -41,6 +56,9 @@ struct World {
             [&run = platform::Services::current()] { return std::make_unique<shareDataModule::ShareDataCommand>(run); },
             utils::Module::PROXY);
         utils::Module::SendNotification(utils::ModuleDefined::INIT_SOCKETMODULE);
+        // The VIP state is read where a screen routes it; the store keeps what it read.
+        NetManager::NetManagerMediator::addProtocolNotifiy<shareDataModule::VIPInfoRespProtocol>(vipScreen(),
+                                                                                                 "fuzz VIP state");
         auto& socket = GameLogic::SocketConnection::mainSocket();
         for (std::int32_t id = -32768; id <= 32767; ++id)
             if (socket.hasCmdListener(id)) ids.push_back(id);
@@ -59,8 +77,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 2 || g_world->ids.empty()) return 0;
-    const std::size_t pick = (std::size_t{data[0]} | std::size_t{data[1]} << 8) % g_world->ids.size();
-    const std::int32_t id = g_world->ids[pick];
+    const auto wanted = static_cast<std::int16_t>(data[0] | data[1] << 8);
+    const auto& ids = g_world->ids;
+    const std::int32_t id = std::binary_search(ids.begin(), ids.end(), std::int32_t{wanted})
+                                ? std::int32_t{wanted}
+                                : ids[static_cast<std::uint16_t>(wanted) % ids.size()];
     auto body = std::make_shared<platform::ByteArray>(fuzz::bytes(data + 2, size - 2));
     body->setEndian(platform::Endian::Little);
     GameLogic::SocketHeadInfo head;

@@ -166,8 +166,14 @@ Listener::~Listener() {
 // ------------------------------------------------------------------ frames
 
 Bytes buildFrame(int cmd, const Bytes& body, bool compress) {
+    // The client reads the total length as a signed 16-bit number: a body
+    // that would not fit goes deflated, flagged as such.
+    compress = compress || body.size() + 5 > kMaxFrameBytes;
     Bytes payload = compress ? platform::Zlib::deflate(body) : body;
-    if (payload.size() + 5 > 32767) throw platform::RangeError("frame body too large for the 16-bit length");
+    if (payload.size() + 5 > kMaxFrameBytes)
+        throw platform::RangeError("frame " + std::to_string(cmd) + ": a body of " + std::to_string(body.size()) +
+                                   " bytes deflates to " + std::to_string(payload.size()) +
+                                   ", too large for the 16-bit length");
     platform::ByteArray out;
     out.setEndian(platform::Endian::Little);
     out.writeShort(cmd);

@@ -103,7 +103,11 @@ private:
 };
 
 // A server-to-client frame: int16 id, int16 total length (body + 5), int8
-// flag (1: the body is a zlib stream), body.
+// flag (1: the body is a zlib stream), body. The total length is read as a
+// signed 16-bit number, so a frame holds at most kMaxFrameBytes: a body that
+// would not fit is deflated whether or not `compress` asks for it; one that
+// still does not fit throws RangeError.
+inline constexpr std::size_t kMaxFrameBytes = 32767;
 Bytes buildFrame(int cmd, const Bytes& body, bool compress = false);
 
 // A body from typed fields: [{"int32": 5}, {"string": "x"}, {"bool": true},

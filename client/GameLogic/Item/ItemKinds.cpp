@@ -192,7 +192,7 @@ void SkillRate::parseBinary(platform::ByteArray& bytes) {
 
 void PetCard::parseBinary(platform::ByteArray& bytes) {
     level = bytes.readInt();
-    lockNum = bytes.readInt();
+    lockNum = readTally(bytes, "pet's locked skills", MAX_LOCKS);
     const std::size_t n = readCount(bytes, SkillCell::kBinarySize, heldBytes<SkillCell>());
     skillCell = std::make_shared<std::vector<SkillCell>>();
     skillCell->reserve(n);

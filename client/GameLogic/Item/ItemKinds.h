@@ -167,6 +167,9 @@ public:
     void parseBinary(platform::ByteArray& bytes);
     void destroy() { skillCell.reset(); }
 
+    // A pet has twelve skill slots, so at most twelve locked skills.
+    static constexpr int MAX_LOCKS = 12;
+
     int level = 0;
     int lockNum = 0;
     std::shared_ptr<std::vector<SkillCell>> skillCell = std::make_shared<std::vector<SkillCell>>();

@@ -8,6 +8,8 @@
 //     far above its size on the wire.
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -58,6 +60,17 @@ inline std::size_t readCount(platform::ByteArray& bytes, std::size_t minEntryByt
     }
     platform::DecodeBudget::chargeCurrent(count, std::max(minEntryBytes, memoryEntryBytes), "record: list");
     return count;
+}
+
+// Reads an int32 tally of things done or held (refreshes, wins, transforms,
+// locked skills), which is never negative and at most `most`; a value out of
+// that range is malformed.
+inline std::int32_t readTally(platform::ByteArray& bytes, const char* what,
+                              std::int32_t most = std::numeric_limits<std::int32_t>::max()) {
+    const std::int32_t n = bytes.readInt();
+    if (n < 0 || n > most)
+        throw platform::RangeError(std::string("record: ") + what + " " + std::to_string(n) + " out of range");
+    return n;
 }
 
 // Reads a counted list of int32 values, its count checked as above.

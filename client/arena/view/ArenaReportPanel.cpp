@@ -1,6 +1,7 @@
 #include "client/arena/view/ArenaReportPanel.h"
 
 #include "client/GameLogic/layers/LayerManager.h"
+#include "client/GameLogic/ui/compent/RowWindow.h"
 #include "client/GameLogic/utils/mathext.h"
 #include "client/arena/ArenaRules.h"
 #include "client/utils/CommonUtils.h"
@@ -103,36 +104,46 @@ ArenaReportPanel::~ArenaReportPanel() { clearRows(); }
 void ArenaReportPanel::clearRows() {
     for (auto& row : items_) row->release();
     items_.clear();
+    reports_.clear();
+    first_ = shown_ = 0;
+    spacer_.reset();
     if (content_) content_->removeChildren();
 }
 
+std::unique_ptr<ArenaReportItem> ArenaReportPanel::makeRow() {
+    auto clip = art_.createSprite("Arena_item_reportItem");
+    if (!clip) return nullptr;
+    return std::make_unique<ArenaReportItem>(
+        clip,
+        [this](const FightReportInfo& report) {
+            if (actions_.enterWar)
+                actions_.enterWar(BATTLE_IN_ARENA_VIEW, {std::any(report.sequenceNum), std::any(report)});
+            utils::LoadingBar::show();
+        },
+        [this](const FightReportInfo& report) {
+            if (actions_.enterWar)
+                actions_.enterWar(BATTLE_IN_ARENA_REVENGE,
+                                  {std::any(report.fightID), std::any(report.sequenceNum), std::any(report)});
+            utils::LoadingBar::show();
+        });
+}
+
 void ArenaReportPanel::updateData(const ArenaGetAllFightReprotResp& reply) {
-    clearRows();
-    const std::int64_t now = actions_.now ? actions_.now() : 0;
-    double y = 0;
-    for (const FightReportInfo& r : reply.reports) {
-        auto clip = art_.createSprite("Arena_item_reportItem");
-        if (!clip) break;
-        clip->setName("report_" + std::to_string(items_.size()));
-        auto row = std::make_unique<ArenaReportItem>(
-            clip,
-            [this](const FightReportInfo& report) {
-                if (actions_.enterWar)
-                    actions_.enterWar(BATTLE_IN_ARENA_VIEW, {std::any(report.sequenceNum), std::any(report)});
-                utils::LoadingBar::show();
-            },
-            [this](const FightReportInfo& report) {
-                if (actions_.enterWar)
-                    actions_.enterWar(BATTLE_IN_ARENA_REVENGE,
-                                      {std::any(report.fightID), std::any(report.sequenceNum), std::any(report)});
-                utils::LoadingBar::show();
-            });
-        row->updateDatas(r, now);
-        clip->setY(y);
-        y += clip->height() + 6;
-        if (content_) content_->addChild(clip);
-        items_.push_back(std::move(row));
+    for (auto& row : items_) basic::BasicView::removeFromParent(row->ui.get());
+    reports_ = reply.reports;
+    now_ = actions_.now ? actions_.now() : 0;
+    // The rows' pitch: a row's height and the gap below it.
+    if (pitch_ <= 0 && !reports_.empty()) {
+        if (items_.empty())
+            if (auto row = makeRow()) items_.push_back(std::move(row));
+        if (!items_.empty()) {
+            items_.front()->updateDatas(reports_.front(), now_);
+            pitch_ = items_.front()->ui->height() + ROW_GAP;
+        }
     }
+    if (content_)
+        GameLogic::sizeSpacer(spacer_, *content_,
+                              reports_.empty() ? 0 : pitch_ * static_cast<double>(reports_.size()) - ROW_GAP);
     if (scroll_) {
         scroll_->updateViewArea();
         scroll_->resetPos();
@@ -140,15 +151,42 @@ void ArenaReportPanel::updateData(const ArenaGetAllFightReprotResp& reply) {
         try {
             scroll_ = std::make_unique<zek::ScrollView>(scroller_, content_, GameLogic::LayerManager::stage(),
                                                         zek::ScrollView::CONST_DIRCETION_VERTICAL);
+            scroll_->addEventListener(zek::ScrollView::MOVE, platform::ListenerKey(this),
+                                      [this](platform::Event&) { fillWindow(false); });
             scroll_->resetPos();
         } catch (const std::exception& e) {
             platform::logWarning(std::string("arena: the reports do not scroll: ") + e.what());
         }
     }
+    fillWindow(true);
     if (closeBtn()) closeBtn()->setEnabled(true);
 }
 
+void ArenaReportPanel::fillWindow(bool force) {
+    const auto [first, count] = GameLogic::rowsInWindow(scroll_.get(), 0, pitch_, reports_.size());
+    if (!force && first == first_ && count == shown_) return;
+    first_ = first;
+    shown_ = 0;
+    // The reports in the window, on rows that are kept and filled again.
+    for (std::size_t k = 0; k < count; ++k) {
+        if (k == items_.size()) {
+            auto row = makeRow();
+            if (!row) break;
+            items_.push_back(std::move(row));
+        }
+        auto& row = *items_[k];
+        const std::size_t i = first + k;
+        row.updateDatas(reports_[i], now_);
+        row.ui->setName("report_" + std::to_string(i));
+        row.ui->setY(pitch_ * static_cast<double>(i));
+        if (content_ && row.ui->parent() != content_.get()) content_->addChild(row.ui);
+        ++shown_;
+    }
+    for (std::size_t k = shown_; k < items_.size(); ++k) basic::BasicView::removeFromParent(items_[k]->ui.get());
+}
+
 void ArenaReportPanel::release() {
+    if (scroll_) scroll_->removeEventListenersOf(this);
     scroll_.reset();
     clearRows();
     GameLogic::PopupView::release();

@@ -4,6 +4,9 @@
 // order sent: who fought and how it ended, how long ago, a replay button and,
 // when the other side won and revenge is allowed, a revenge button (box 1500
 // first when it costs gold). Both start a battle through "ReqEnterWar".
+// Only the reports in the list's window hold a row (a clear spacer gives the
+// list its whole height); a scroll step fills the kept rows again with the
+// reports that came into view, so a long list costs what its window shows.
 #include <memory>
 #include <vector>
 
@@ -13,8 +16,9 @@
 #include "client/arena/view/ArtParts.h"
 
 namespace platform {
+class Shape;
 class SymbolTable;
-}
+}  // namespace platform
 namespace zek {
 class ScrollView;
 }
@@ -50,15 +54,29 @@ public:
     ~ArenaReportPanel() override;
     void updateData(const ArenaGetAllFightReprotResp& reply);
     void release() override;
+    // The rows kept; the first shownRows() show the reports from firstRow() on.
     const std::vector<std::unique_ptr<ArenaReportItem>>& items() const { return items_; }
+    std::size_t shownRows() const { return shown_; }
+    std::size_t firstRow() const { return first_; }
+    zek::ScrollView* listScroll() const { return scroll_.get(); }
 
 private:
+    static constexpr double ROW_GAP = 6;
     void clearRows();
+    std::unique_ptr<ArenaReportItem> makeRow();
+    // Puts the reports in the window on the kept rows (again only when other
+    // reports came into view, unless forced).
+    void fillWindow(bool force);
     platform::SymbolTable& art_;
     const ArenaActions& actions_;
     std::shared_ptr<platform::DisplayObjectContainer> scroller_, content_;
     std::unique_ptr<zek::ScrollView> scroll_;
     std::vector<std::unique_ptr<ArenaReportItem>> items_;
+    std::vector<FightReportInfo> reports_;
+    std::shared_ptr<platform::Shape> spacer_;
+    std::int64_t now_ = 0;
+    double pitch_ = 0;
+    std::size_t first_ = 0, shown_ = 0;
 };
 
 }  // namespace arena

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "client/guild/net/GuildMessages.h"
 #include "client/shareDataModule/state/ArenaGuildTeamState.h"
@@ -98,7 +99,13 @@ int GuildRules::renewPrice(std::int32_t refreshTimes) {
     return n <= 2 ? 10 : n <= 5 ? 20 : 50;
 }
 
-int GuildRules::percent(double fraction) { return static_cast<int>(std::floor(fraction * 100 + 1e-6)); }
+int GuildRules::percent(double fraction) {
+    // A table's fraction beyond the int range reads as its nearest end, one
+    // that is not a number as 0.
+    const double p = std::floor(fraction * 100 + 1e-6);
+    if (std::isnan(p)) return 0;
+    return static_cast<int>(std::clamp<double>(p, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 std::string GuildRules::effectText(const std::string& notice, double fraction) {
     return CommonUtils::fillMarkers(notice, {std::to_string(percent(fraction)) + "%"});

@@ -3,6 +3,7 @@
 // countdown each stage shows, when the state is asked for again, the lines a
 // report list makes with their texts, the own totals they leave, the colours
 // of the rank rows and the labels of the rank rewards.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -70,8 +71,14 @@ struct ReportLine {
 // of 2 or more is a streak line, every other fight a plain line.
 std::vector<ReportLine> reportLines(const std::vector<GuildReportEntry>& list);
 
-constexpr std::int32_t streakScore(std::int32_t winCount) { return winCount * 10 < 500 ? winCount * 10 : 500; }
-constexpr std::int32_t endScore(std::int32_t endWinCount) { return endWinCount * 20 < 1000 ? endWinCount * 20 : 1000; }
+// The score of a streak line (10 a win, at most 500) and of an end-of-streak
+// line (20 a win ended, at most 1000); taken in 64 bits, so no count overflows.
+constexpr std::int32_t streakScore(std::int32_t winCount) {
+    return static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{winCount} * 10, 500));
+}
+constexpr std::int32_t endScore(std::int32_t endWinCount) {
+    return static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{endWinCount} * 20, 1000));
+}
 
 // Who reads the line: the player's guid and guild guid (empty without one).
 struct Reader {

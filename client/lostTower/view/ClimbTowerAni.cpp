@@ -1,6 +1,7 @@
 #include "client/lostTower/view/ClimbTowerAni.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "client/Const.h"
 #include "client/basic/Module.h"
@@ -395,7 +396,12 @@ void ClimbTowerAni::moveSet(Set& s, double y, bool animated, std::function<void(
             l->setY(y);
             continue;
         }
-        auto vars = platform::TweenVars().y(y);
+        // The layers move by whole pixels: a vector layer drawn at a whole-pixel
+        // move of where it was drawn before composes the picture it keeps
+        // instead of drawing its shapes again at each fraction of a pixel.
+        platform::DisplayObject* layer = l.get();
+        auto vars = platform::TweenVars().property(
+            {"y", [layer] { return layer->y(); }, [layer](double v) { layer->setY(std::round(v)); }}, y);
         if (first && done) vars.onComplete(done);
         platform::Tween::to(l, MOVE_SECONDS, std::move(vars));
         first = false;

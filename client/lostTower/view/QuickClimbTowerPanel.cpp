@@ -85,19 +85,28 @@ QuickClimbTowerPanel::~QuickClimbTowerPanel() { destroy(); }
 
 void QuickClimbTowerPanel::addReport(std::int32_t floor, std::int32_t result, const utils::CommonAward& reward,
                                      std::string seqId) {
-    auto line = actions_.makeLine ? actions_.makeLine() : nullptr;
-    if (!line) return;
-    auto tile = std::make_unique<TowerReportTile>(line, actions_.replay);
-    tile->updateData(floor, result, reward, std::move(seqId));
-    tiles_.push_back(std::move(tile));
+    reports_.push_back({floor, result, reward, std::move(seqId)});
 }
 
 void QuickClimbTowerPanel::playReport() {
-    if (next_ >= tiles_.size()) {
+    if (next_ >= reports_.size()) {
         if (actions_.ended) actions_.ended();
         return;
     }
-    auto& tile = tiles_[next_++];
+    const Report& report = reports_[next_++];
+    std::unique_ptr<TowerReportTile> tile;
+    if (!pool_.empty()) {
+        tile = std::move(pool_.back());
+        pool_.pop_back();
+    } else if (auto line = actions_.makeLine ? actions_.makeLine() : nullptr) {
+        tile = std::make_unique<TowerReportTile>(line, actions_.replay);
+    }
+    if (!tile) {
+        // No line art: the walk goes on without its line.
+        if (actions_.shown) actions_.shown(report.result);
+        return;
+    }
+    tile->updateData(report.floor, report.result, report.reward, report.seqId);
     if (auto& ui = tile->ui(); ui && content_) {
         ui->setX(10);
         ui->setY(y_);
@@ -105,11 +114,29 @@ void QuickClimbTowerPanel::playReport() {
         y_ += ui->height();
         content_->setY(y_ > visibleHeight_ ? visibleHeight_ - y_ : 0);
     }
-    if (actions_.shown) actions_.shown(tile->reportType());
+    tiles_.push_back(std::move(tile));
+    bottoms_.push_back(y_);
+    // The lines the list has moved above its window go back to the pool.
+    const double top = content_ ? -content_->y() : 0;
+    std::size_t gone = 0;
+    while (gone + 1 < tiles_.size() && bottoms_[gone] <= top) ++gone;
+    for (std::size_t k = 0; k < gone; ++k) {
+        if (auto& ui = tiles_[k]->ui()) basic::BasicView::removeFromParent(ui.get());
+        pool_.push_back(std::move(tiles_[k]));
+    }
+    tiles_.erase(tiles_.begin(), tiles_.begin() + static_cast<std::ptrdiff_t>(gone));
+    bottoms_.erase(bottoms_.begin(), bottoms_.begin() + static_cast<std::ptrdiff_t>(gone));
+    if (actions_.shown) actions_.shown(tiles_.back()->reportType());
 }
 
 void QuickClimbTowerPanel::clearData() {
+    for (auto& tile : tiles_) {
+        if (auto& ui = tile->ui()) basic::BasicView::removeFromParent(ui.get());
+        pool_.push_back(std::move(tile));
+    }
     tiles_.clear();
+    bottoms_.clear();
+    reports_.clear();
     next_ = 0;
     y_ = 0;
     if (content_) content_->setY(0);
@@ -121,6 +148,7 @@ void QuickClimbTowerPanel::setVisible(bool v) { art::show(ui_, v); }
 
 void QuickClimbTowerPanel::destroy() {
     clearData();
+    pool_.clear();
     buttons_.clear();
     ok_ = nullptr;
 }

@@ -2,7 +2,9 @@
 // The quick climb's pieces: the report list over "quick_report" (one line per
 // floor the server fought, shown one by one as the climber walks), its lines
 // from "towerReport_tile", and the waiting animation shown until the run's
-// results are in.
+// results are in. A line is made when it is shown, and the lines the list
+// has moved above its window go back to a pool for the next ones, so showing
+// a line costs the same on a long run as on a short one.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "client/lostTower/view/TowerArt.h"
+#include "client/utils/records/CommonAward.h"
 
 namespace platform {
 class Shape;
@@ -18,10 +21,6 @@ class Timer;
 
 namespace com {
 class BmdClip;
-}
-
-namespace utils {
-class CommonAward;
 }
 
 namespace GameLogic {
@@ -68,6 +67,7 @@ public:
     bool visible() const;
     void setVisible(bool v);
     const std::shared_ptr<zek::TouchButton>& comfirmBtn() const { return ok_; }
+    // The lines in the window, oldest first (the newest is the last shown).
     const std::vector<std::unique_ptr<TowerReportTile>>& tiles() const { return tiles_; }
     std::size_t shownLines() const { return next_; }
     double contentY() const;
@@ -80,7 +80,15 @@ private:
     Actions actions_;
     art::Buttons buttons_;
     std::shared_ptr<zek::TouchButton> ok_;
-    std::vector<std::unique_ptr<TowerReportTile>> tiles_;
+    // A floor's report as the server sent it, kept until its line is shown.
+    struct Report {
+        std::int32_t floor = 0, result = 0;
+        utils::CommonAward reward;
+        std::string seqId;
+    };
+    std::vector<Report> reports_;
+    std::vector<std::unique_ptr<TowerReportTile>> tiles_, pool_;
+    std::vector<double> bottoms_;  // the bottom of each line in the window, in the content
     std::size_t next_ = 0;
     double y_ = 0;
 };

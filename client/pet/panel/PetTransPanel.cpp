@@ -395,7 +395,7 @@ void PetTransPanel::choose(int index) {
 void PetTransPanel::showPrices(int level) {
     auto row = utils::ConfigResManager::instance().getPetCompose(level);
     const int gold = row ? row->transCost : 0;
-    if (_needCoinTf) _needCoinTf->setText("x" + std::to_string(gold != 0 ? 0 : needCoin_));
+    if (_needCoinTf) _needCoinTf->setText("x" + std::to_string(gold != 0 ? std::int64_t{0} : needCoin_));
     if (_needGoldTf) _needGoldTf->setText("x" + std::to_string(gold));
 }
 

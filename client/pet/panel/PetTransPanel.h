@@ -107,7 +107,7 @@ public:
     const std::shared_ptr<utils::Petvo>& target() const { return target_; }
     bool automatic() const { return automatic_; }
     bool running() const { return _auto; }
-    int needCoin() const { return needCoin_; }
+    std::int64_t needCoin() const { return needCoin_; }
     std::string coinText() const;
     std::string goldText() const;
     const std::shared_ptr<TargetPetView>& chooser() const { return _targetPetView; }
@@ -150,7 +150,7 @@ private:
     int pressed_ = -1;  // the cell a drag started from
     int _curPage = 1;
     int _curLabel = -1;
-    int needCoin_ = 0;
+    std::int64_t needCoin_ = 0;
     bool automatic_ = false;
     bool _auto = false, _stop = false, siInauto = false;
     bool released_ = false;

@@ -2,7 +2,7 @@
 
 namespace sarvekRoad {
 
-int depotRefreshPrice(int n) {
+int depotRefreshPrice(std::int64_t n) {
     if (n <= 2) return 10;
     if (n <= 5) return 20;
     return 50;
@@ -12,7 +12,7 @@ SupplyDepotPanel::SupplyDepotPanel(std::shared_ptr<platform::DisplayObjectContai
     : GameLogic::RotatingShopPanel(std::move(a), actions.buy, actions.medal), actions_(std::move(actions)) {}
 
 void SupplyDepotPanel::updateData(const shareDataModule::ReturnRandomShopResPtl& msg) {
-    refreshCount_ = msg.refreshTimes + 1;
+    refreshCount_ = std::int64_t{msg.refreshTimes} + 1;
     showGoods(msg);
     // A shorter list than the last one leaves no stale good to buy.
     for (int i = static_cast<int>(msg.items.size()); i < COUNT_NUM; ++i) tile(i)->clear();

@@ -15,7 +15,7 @@ namespace sarvekRoad {
 
 // The gold price of refresh number `n` (the first is 1): 10, then 20 from the
 // third, 50 from the sixth.
-int depotRefreshPrice(int n);
+int depotRefreshPrice(std::int64_t n);
 
 using SupplyDepotTile = GameLogic::RotatingShopTile;
 
@@ -34,12 +34,12 @@ public:
     SupplyDepotPanel(std::shared_ptr<platform::DisplayObjectContainer> art, SupplyDepotActions actions);
 
     void updateData(const shareDataModule::ReturnRandomShopResPtl& msg);
-    int refreshCount() const { return refreshCount_; }
+    std::int64_t refreshCount() const { return refreshCount_; }
 
 private:
     void onRefresh() override;
     SupplyDepotActions actions_;
-    int refreshCount_ = 1;
+    std::int64_t refreshCount_ = 1;
 };
 
 }  // namespace sarvekRoad

@@ -116,8 +116,9 @@ std::shared_ptr<GuildFightReportUnit> GuildFightReportUnit::read(platform::ByteA
     for (std::string* s : {&u->winGuildGuid, &u->winguildName, &u->winName, &u->winGuid, &u->loseGuildGuid,
                            &u->loseGuildName, &u->loseName, &u->loseGuid})
         *s = bytes.readString();
-    for (std::int32_t* f : {&u->winCount, &u->endWinCount, &u->money, &u->repution, &u->score, &u->seqId})
-        *f = bytes.readInt();
+    u->winCount = GameLogic::readTally(bytes, "guild war streak");
+    u->endWinCount = GameLogic::readTally(bytes, "guild war streak ended");
+    for (std::int32_t* f : {&u->money, &u->repution, &u->score, &u->seqId}) *f = bytes.readInt();
     if (u->type == 1) {
         auto self = std::make_shared<MaxWinUnit>();
         for (std::int32_t* f : {&self->selfScore, &self->totalMoney, &self->totalReputation, &self->totalScore,

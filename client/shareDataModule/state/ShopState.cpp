@@ -19,7 +19,7 @@ ReturnRandomShopResPtl ReturnRandomShopResPtl::parse(platform::ByteArray& bytes)
         slot.pos = i;
         m.items.push_back(std::move(slot));
     }
-    m.refreshTimes = bytes.readInt();
+    m.refreshTimes = GameLogic::readTally(bytes, "shop renewals");
     m.leftTime = bytes.readInt();
     m.type = bytes.readInt();
     return m;

@@ -27,6 +27,7 @@
 #include "client/utils/ModuleDefined.h"
 #include "client/utils/loading/LoadingBar.h"
 #include "platform/bytes/ByteArray.h"
+#include "platform/codec/Zlib.h"
 #include "platform/loop/Clock.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/mvc/Facade.h"
@@ -223,7 +224,11 @@ protected:
             socket.addEventListener(GameLogic::SocketDebugEvent::DATA, [&](platform::Event& e) {
                 if (static_cast<GameLogic::SocketDebugEvent&>(e).cmdID == static_cast<std::int16_t>(cmd)) seen = true;
             });
-        peer.send(inFrame(cmd, body));
+        // As the server frames it: a body past the signed 16-bit total length
+        // goes deflated.
+        const bool deflated = body.size() + 5 > 32767;
+        const Bytes payload = deflated ? platform::Zlib::deflate(body) : body;
+        peer.send(inFrame(cmd, payload, deflated ? 1 : 0));
         EXPECT_TRUE(pump(loop, [&] { return seen; }));
         socket.removeEventListener(id);
     }

@@ -33,6 +33,7 @@
 #include "client/billboard/BillboardView.h"
 #include "client/utils/CommonUtils.h"
 #include "client/utils/ModuleDefined.h"
+#include "client/zek/components/ScrollView.h"
 #include "platform/display/CacheMatrix.h"
 #include "platform/loop/Services.h"
 #include "platform/movie/MovieClip.h"
@@ -463,6 +464,50 @@ TEST_F(ArenaScreenTest, AnEmptyCardIgnoresTapsAndReportsReplaceTheirRows) {
     ok[1500](1500);
     ASSERT_EQ(wars.size(), 1u);
     EXPECT_EQ(wars[0]->value<int>("type"), 11);
+}
+
+// A long report list holds rows for its window only; scrolled to its end it
+// shows the last report on the rows already made, at its own place.
+TEST_F(ArenaScreenTest, ALongReportListFillsOnlyTheRowsInItsWindow) {
+    auto v = open();
+    ASSERT_TRUE(v);
+    constexpr int kReports = 200;
+    nettest::Body reports;
+    reports.i32(kReports);
+    for (int seq = 0; seq < kReports; ++seq)
+        reports.i32(0)
+            .str("对手" + std::to_string(seq))
+            .i32(0)
+            .i32(seq % 2)
+            .i32(1)
+            .i32(15)
+            .i32(seq)
+            .i32(0)
+            .i32(0)
+            .str("f")
+            .i32(30)
+            .flag(true);
+    push(4586, reports.bytes());
+    auto* panel = v->reportPanel();
+    ASSERT_TRUE(panel && panel->listScroll());
+    const std::size_t window = panel->shownRows();
+    ASSERT_GE(window, 2u);
+    EXPECT_LT(panel->items().size(), 12u) << "rows for the window only";
+    EXPECT_EQ(panel->items()[0]->data.sequenceNum, 0);
+    EXPECT_EQ(panel->items()[0]->ui->name(), "report_0");
+
+    const double pitch = panel->items()[1]->ui->y() - panel->items()[0]->ui->y();
+    ASSERT_GT(pitch, 0);
+    const auto* rows = panel->items().data();
+    auto* scroll = panel->listScroll();
+    scroll->updateViewArea();
+    scroll->setPosition(scroll->max());
+    EXPECT_EQ(panel->items().data(), rows) << "the same rows";
+    EXPECT_EQ(panel->firstRow() + panel->shownRows(), static_cast<std::size_t>(kReports));
+    const auto& last = *panel->items()[panel->shownRows() - 1];
+    EXPECT_EQ(last.data.sequenceNum, kReports - 1);
+    EXPECT_EQ(last.ui->name(), "report_" + std::to_string(kReports - 1));
+    EXPECT_DOUBLE_EQ(last.ui->y(), pitch * (kReports - 1)) << "at its own place";
 }
 
 TEST_F(ArenaScreenTest, AnExchangeUpdateOutsideTheListChangesNothing) {

@@ -6,6 +6,8 @@
 // renewal price.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <filesystem>
 #include <fstream>
 
@@ -207,6 +209,13 @@ TEST(GuildRulesTest, GatesBarAndPrices) {
     EXPECT_EQ(GuildRules::percent(0.29), 29);
     EXPECT_EQ(GuildRules::percent(0.05), 5);
     EXPECT_EQ(GuildRules::percent(0.07), 7);
+    // A table's fraction that is huge or not a number.
+    const double inf = std::numeric_limits<double>::infinity();
+    for (auto [fraction, percent] : {std::pair{1e300, std::numeric_limits<int>::max()},
+                                     {inf, std::numeric_limits<int>::max()},
+                                     {-inf, std::numeric_limits<int>::min()},
+                                     {std::numeric_limits<double>::quiet_NaN(), 0}})
+        EXPECT_EQ(GuildRules::percent(fraction), percent) << fraction;
     EXPECT_EQ(GuildRules::effectText("攻击提升|param1|", 0.05), "攻击提升5%");
     EXPECT_EQ(GuildRules::effectText("无标记", 0.05), "无标记");
     const auto a = GuildRules::arrows(1, 2, 10, 10, 60);

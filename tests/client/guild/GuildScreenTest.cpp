@@ -38,6 +38,7 @@
 #include "client/utils/FeatureCfg.h"
 #include "client/utils/ModuleDefined.h"
 #include "client/utils/loading/LoadingBar.h"
+#include "client/zek/components/ScrollView.h"
 #include "client/zek/components/TouchButton.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
@@ -410,6 +411,56 @@ TEST_F(GuildScreenTest, MembersByPostTheLeadHandedOnAndLeaving) {
     EXPECT_FALSE(store->guildInfo) << "the membership is forgotten";
     ASSERT_TRUE(m->creatPanel()) << "the lobby again";
     EXPECT_EQ(m->creatPanel()->title(), guild::CreatGuildView::HOME);
+}
+
+// A guild far past the sample's room: the list holds rows for its window
+// only, a change fills only the rows of the members it touches, and the list
+// scrolls to its last member on the same rows.
+TEST_F(GuildScreenTest, ALargeGuildHoldsRowsOnlyForItsWindowAndAChangeFillsOnlyTheRowsItTouches) {
+    role(40, 1000);
+    push(7050, membership(1, 3, 10, 100));
+    auto m = open();
+    ASSERT_TRUE(m && m->panel());
+    auto screen = m->panel();
+    constexpr int kMembers = 300;
+    nettest::Body b;
+    b.str("gd-9").i32(0).i32(3).str("青石会").i32(0).i32(0).str("").i32(kMembers);
+    std::vector<std::string> guids, names;
+    for (int i = 0; i < kMembers; ++i) {
+        guids.push_back("g-" + std::to_string(i + 1));
+        names.push_back("行者" + std::to_string(i));
+    }
+    for (int i = 0; i < kMembers; ++i) member(b, {guids[i].c_str(), names[i].c_str(), i == 0 ? 1 : 0});
+    push(7028, b.i32(kMembers).flag(false).bytes());
+    const std::size_t window = screen->shownRows();
+    ASSERT_GE(window, 4u);
+    EXPECT_LT(screen->tiles().size(), 10u) << "rows for the window only";
+    EXPECT_EQ(text(screen->tiles()[0]->ui().get(), "nameTf"), "行者0");
+    EXPECT_EQ(text(screen->tiles()[1]->ui().get(), "nameTf"), "行者1");
+
+    // The lead goes to the second member: the two rows it touches are filled
+    // again, a row it does not touch is left as it is.
+    auto untouched = std::dynamic_pointer_cast<platform::TextField>(part(screen->tiles()[3]->ui().get(), "nameTf"));
+    ASSERT_TRUE(untouched);
+    untouched->setText("untouched");
+    nettest::Body lead;
+    lead.str("g-2");
+    push(7044, lead.bytes());
+    EXPECT_TRUE(shows(screen->tiles()[1]->ui().get(), "member_type")) << "the new leader's mark";
+    EXPECT_FALSE(shows(screen->tiles()[0]->ui().get(), "member_type")) << "the former leader is a member";
+    EXPECT_EQ(untouched->text(), "untouched");
+
+    // To the list's end: the last member on the rows already made, at its place.
+    auto* scroll = screen->memberScroll();
+    ASSERT_TRUE(scroll);
+    const std::size_t made = screen->tiles().size();
+    scroll->updateViewArea();
+    scroll->setPosition(scroll->max());
+    EXPECT_LE(screen->tiles().size(), made + 1);
+    EXPECT_EQ(screen->firstRow() + screen->shownRows(), static_cast<std::size_t>(kMembers));
+    const auto& last = screen->tiles()[screen->shownRows() - 1]->ui();
+    EXPECT_EQ(text(last.get(), "nameTf"), names.back());
+    EXPECT_DOUBLE_EQ(last->y(), guild::GuildView::ROW_HEIGHT * (kMembers - 1));
 }
 
 TEST_F(GuildScreenTest, ALeaderWithMembersIsWarnedInsteadOfLeavingAndTheWarPanelOpensOnce) {

@@ -4,6 +4,8 @@
 // per fight, the rank row colours and the rank reward labels.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "client/guild/contains/GuildWarRules.h"
 
 namespace {
@@ -128,6 +130,8 @@ TEST(GuildWarRulesTest, LinesOfAListWithEndsOfStreaksAndStreaks) {
     EXPECT_EQ(streakScore(60), 500);
     EXPECT_EQ(endScore(4), 80);
     EXPECT_EQ(endScore(51), 1000);
+    EXPECT_EQ(streakScore(std::numeric_limits<std::int32_t>::max()), 500) << "no overflow past the cap";
+    EXPECT_EQ(endScore(std::numeric_limits<std::int32_t>::max()), 1000);
 }
 
 TEST(GuildWarRulesTest, LineTextsFillEachMarkerOnceWithEscapedColouredLinkedNames) {

@@ -498,6 +498,45 @@ TEST_F(LostTowerTest, AQuickClimbPlaysItsLinesOnePerWalkAndEndsOnTheLostOne) {
     EXPECT_TRUE(v->quickPanel()->tiles().empty());
 }
 
+// A long quick run: its lines are made as they are shown, and the lines the
+// list has moved above its window give their rows to the next ones, so the
+// report holds the window's rows whatever the run's length.
+TEST_F(LostTowerTest, ALongQuickRunHoldsOnlyTheLinesInItsWindow) {
+    auto v = open();
+    ASSERT_TRUE(v);
+    push(4804, climbState(1, 1, 60, 1, 30));
+    settle();
+    push(4805, oneInt(1));
+    constexpr int kFloors = 40;
+    for (int floor = 2; floor <= kFloors; ++floor) push(4807, result(0, floor));
+    push(4807, result(1, kFloors + 1, "tq-9"));
+    EXPECT_TRUE(v->quickPanel()->tiles().empty()) << "no line made before it is shown";
+    push(4815, {});
+    std::size_t most = 0;
+    for (int walk = 0; walk < kFloors + 2; ++walk) {
+        most = std::max(most, v->quickPanel()->tiles().size());
+        settle(1100);
+    }
+    EXPECT_EQ(v->quickPanel()->shownLines(), static_cast<std::size_t>(kFloors));
+    EXPECT_LT(most, 12u) << "rows for the window only";
+    const auto& tiles = v->quickPanel()->tiles();
+    ASSERT_FALSE(tiles.empty());
+    const auto& lost = *tiles.back();
+    EXPECT_EQ(lost.fightSeqId(), "tq-9") << "the newest line last";
+    EXPECT_TRUE(lost.ui()->getChildByName("checkBtn")->visible());
+    const auto floorMc = tiles.front()->ui()->getChild<platform::DisplayObjectContainer>("floor_mc");
+    ASSERT_TRUE(floorMc);
+    EXPECT_EQ(floorMc->getChild<platform::TextField>("floorTf")->text(),
+              std::to_string(kFloors + 2 - static_cast<int>(tiles.size())))
+        << "the rows show the last lines in order";
+    // The newest line's bottom at the window's bottom.
+    const auto& last = *tiles.back()->ui();
+    EXPECT_NEAR(v->quickPanel()->contentY() + last.y() + last.height(),
+                part(*v, "quick_report/area/maskArea")->height(), 1);
+    tapOn(*part(*v, "quick_report/okBtn"));
+    EXPECT_TRUE(v->quickPanel()->tiles().empty());
+}
+
 TEST_F(LostTowerTest, AQuickRunThatEndsOnAnEndLineOrAWonLineGivesTheScreenBack) {
     auto v = open();
     ASSERT_TRUE(v);

@@ -2,6 +2,8 @@
 // long and empty bodies.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "client/pet/petroom/net/PetRoomMessages.h"
 #include "client/pet/protocol/PetRequests.h"
 #include "platform/bytes/ByteArray.h"
@@ -21,7 +23,7 @@ platform::ByteArray le(const Bytes& bytes) {
     return b;
 }
 
-Bytes state(int cells, bool cut = false) {
+Bytes state(int cells, bool cut = false, int freshCount = 2) {
     platform::ByteArray b;
     b.setEndian(platform::Endian::Little);
     b.writeInt(cells);
@@ -32,7 +34,7 @@ Bytes state(int cells, bool cut = false) {
         b.writeInt(i == 1 ? 1800 : 0);
     }
     b.writeInt(3);
-    b.writeInt(2);
+    b.writeInt(freshCount);
     b.writeByte(1);
     Bytes out = b.bytes();
     if (cut) out.pop_back();
@@ -115,7 +117,9 @@ TEST(PetMessages, ShortOrEmptyStatesReadAsTheEmptyRecord) {
     const Case cases[] = {{"empty", {}},
                           {"cut before the flag", state(9, true)},
                           {"count past the body", tooMany},
-                          {"negative count", {0xff, 0xff, 0xff, 0xff}}};
+                          {"negative count", {0xff, 0xff, 0xff, 0xff}},
+                          {"negative refresh count", state(9, false, -1)},
+                          {"refresh count at the int32 floor", state(9, false, std::numeric_limits<int>::min())}};
     for (const auto& c : cases) {
         auto b = le(c.bytes);
         pet::ReciveContractInfo info(b);
@@ -131,6 +135,10 @@ TEST(PetMessages, TransformCount) {
     EXPECT_EQ(pet::ReturnPetTransformTime(b).times, 3);
     auto s = le({3, 0});
     EXPECT_EQ(pet::ReturnPetTransformTime(s).times, 0);
+    auto negative = le({0xff, 0xff, 0xff, 0xff});
+    EXPECT_EQ(pet::ReturnPetTransformTime(negative).times, 0) << "a negative count is refused";
+    auto top = le({0xff, 0xff, 0xff, 0x7f});
+    EXPECT_EQ(pet::ReturnPetTransformTime(top).times, std::numeric_limits<int>::max());
 }
 
 }  // namespace

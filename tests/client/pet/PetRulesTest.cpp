@@ -3,6 +3,8 @@
 // transform price and the bag order.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "client/GameLogic/Item/ItemKinds.h"
 #include "client/pet/PetProxy.h"
 #include "client/pet/PetRules.h"
@@ -66,6 +68,21 @@ TEST(PetRules, Prices) {
     EXPECT_EQ(rules::lockShortfall(1, 2), 0) << "locking sends at once";
     EXPECT_EQ(rules::lockShortfall(1, 1), 1);
     EXPECT_EQ(rules::lockShortfall(2, 1), 2) << "two missing, 20 gold";
+}
+
+TEST(PetRules, PricesFromHostileCountsStayInRange) {
+    const int max = std::numeric_limits<int>::max(), min = std::numeric_limits<int>::min();
+    for (auto [count, price] : {std::pair{max, 20}, {min, 10}, {-1, 10}})
+        EXPECT_EQ(rules::refreshPrice(count), price) << count;
+    EXPECT_EQ(rules::transformCoin(max), 1000 + 50 * std::int64_t{max});
+    EXPECT_EQ(rules::transformCoin(min), 1000);
+    struct Shortfall {
+        int locks, held, understand, lock;
+    } cases[] = {{max, 0, max, max}, {max, min, max, max}, {12, min, 12, 13}, {min, max, 0, 0}, {min, 0, 0, 0}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(rules::understandShortfall(c.locks, c.held), c.understand) << c.locks << " " << c.held;
+        EXPECT_EQ(rules::lockShortfall(c.locks, c.held), c.lock) << c.locks << " " << c.held;
+    }
 }
 
 TEST(PetRules, Countdowns) {

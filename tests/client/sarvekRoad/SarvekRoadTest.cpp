@@ -7,6 +7,8 @@
 // countdown on the manual clock), the add buttons and twenty openings.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <algorithm>
 #include <fstream>
 
@@ -198,6 +200,8 @@ TEST(SarvekRoadRules, TheScrollTargetAndTheHitPointFrames) {
     // The next refresh after `made` refreshes: 10 twice, 20 three times, then 50.
     for (auto [made, price] : {std::pair{0, 10}, {1, 10}, {2, 20}, {3, 20}, {4, 20}, {5, 50}, {9, 50}})
         EXPECT_EQ(sarvekRoad::depotRefreshPrice(made + 1), price) << made;
+    EXPECT_EQ(sarvekRoad::depotRefreshPrice(std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1), 50)
+        << "the refresh after the most the server can count";
 }
 
 // ------------------------------------------------------------------ the screen

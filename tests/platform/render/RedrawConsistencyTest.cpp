@@ -607,6 +607,58 @@ TEST(KeptPictures, AChangeDeepInsideDropsThePicture) {
     EXPECT_EQ(compare(frameOf(renderer), fullRedraw(*stage), renderer.width(), 2), "");
 }
 
+// A list scrolled by whole pixels (its rows half a pixel across): each
+// row's picture moves with the row instead of the row being drawn again, every
+// frame the same as a fresh redraw; a move by a fraction of a pixel draws the
+// rows again.
+TEST(KeptPictures, RowsOfAListScrolledByWholePixelsMoveTheirPictures) {
+    auto stage = Stage::create(200, 100);
+    StageRenderer renderer(*stage);
+    renderer.setKeptPictureOptions({std::size_t{8} << 20, 2, 2});
+    auto list = std::make_shared<Sprite>();
+    list->setPosition(10, 10);
+    list->setScrollRect(Rectangle(0, 0, 120, 60));
+    auto content = std::make_shared<Sprite>();
+    content->setX(0.5);
+    list->addChild(content);
+    std::vector<std::shared_ptr<CountedSquare>> counted;
+    for (int i = 0; i < 6; ++i) {
+        auto row = std::make_shared<Sprite>();
+        row->addChild(square(0x224466 + 0x101010 * static_cast<std::uint32_t>(i), 0, 0, 28));
+        row->addChild(circle(0xEEDD00, 50, 14, 9, 0.7));
+        counted.push_back(std::make_shared<CountedSquare>(0xAA3311, 80, 4, 20));
+        row->addChild(counted.back());
+        row->setY(30 * i);
+        content->addChild(row);
+    }
+    stage->addChild(list);
+    const auto draws = [&] {
+        int n = 0;
+        for (const auto& c : counted) n += c->draws;
+        return n;
+    };
+    int drawnByRenderer = 0;  // the fresh redraws the frames are compared with draw too
+    const auto step = [&](double dy) {
+        content->setY(content->y() + dy);
+        const int before = draws();
+        renderer.render();
+        drawnByRenderer += draws() - before;
+        EXPECT_EQ(compare(frameOf(renderer), fullRedraw(*stage), renderer.width(), 2), "") << content->y();
+    };
+    for (int i = 0; i < 6; ++i) step(-1);
+    ASSERT_GE(renderer.keptPictures().count(), 2u);
+    const int settled = drawnByRenderer;
+    for (int i = 0; i < 40; ++i) step(-3);
+    for (int i = 0; i < 40; ++i) step(3);
+    // Drawn directly, the rows in the window would draw about 240 times in
+    // those 80 frames; only a row coming into the window is drawn, until its
+    // picture is made.
+    EXPECT_LT(drawnByRenderer - settled, 40) << "the rows' pictures move with them";
+    const int whole = drawnByRenderer;
+    step(-0.5);
+    EXPECT_GT(drawnByRenderer, whole) << "a move by a fraction of a pixel draws the rows again";
+}
+
 // A change wholly off the screen (an effect turning beside the stage, "add"
 // blended) leaves the picture of the panel holding it as it is; once the
 // effect comes on screen the panel is drawn directly, the effect adding to

@@ -1,9 +1,14 @@
 // The stand-in's own frame builder and body reader.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <span>
+
+#include "client/GameLogic/net/FrameReader.h"
 #include "platform/codec/Zlib.h"
 #include "platform/core/Error.h"
 #include "tools/devserver/Wire.h"
+#include "tools/recordbuilder/RecordBuilder.h"
 
 namespace {
 
@@ -47,7 +52,74 @@ TEST(DevServerWireTest, FramesCarryTheInboundHeaderAndOptionalCompression) {
     const Bytes z = devserver::buildFrame(4352, body, true);
     EXPECT_EQ(z[4], 1);
     EXPECT_EQ(platform::Zlib::inflate(std::span<const std::uint8_t>(z).subspan(5), 100), body);
-    EXPECT_THROW(devserver::buildFrame(1, Bytes(40000, 0)), platform::RangeError);
+    // Past the signed 16-bit total length a body goes deflated, asked or not;
+    // one that still does not fit is refused.
+    const Bytes zeros(40000, 0);
+    const Bytes big = devserver::buildFrame(1, zeros);
+    EXPECT_EQ(big[4], 1);
+    EXPECT_EQ(platform::Zlib::inflate(std::span<const std::uint8_t>(big).subspan(5), zeros.size()), zeros);
+    Bytes noise(40000);
+    std::uint32_t x = 2463534242u;
+    for (auto& byte : noise) {
+        x ^= x << 13, x ^= x >> 17, x ^= x << 5;
+        byte = static_cast<std::uint8_t>(x);
+    }
+    EXPECT_THROW(devserver::buildFrame(1, noise), platform::RangeError);
+    EXPECT_EQ(devserver::buildFrame(1, Bytes(devserver::kMaxFrameBytes - 5, 7))[4], 0) << "the largest raw body";
+    EXPECT_EQ(devserver::buildFrame(1, Bytes(devserver::kMaxFrameBytes - 4, 7))[4], 1) << "one byte more";
+}
+
+// The stream a frame reader reads from, in one piece.
+class WholeInput : public GameLogic::FrameInput {
+public:
+    explicit WholeInput(const Bytes& bytes) : bytes_(bytes) {}
+    std::size_t available() const override { return bytes_.size() - at_; }
+    void read(std::span<std::uint8_t> dest) override {
+        std::copy_n(bytes_.begin() + static_cast<std::ptrdiff_t>(at_), dest.size(), dest.begin());
+        at_ += dest.size();
+    }
+
+private:
+    const Bytes& bytes_;
+    std::size_t at_ = 0;
+};
+
+// A bag push of 200 KB, a hundred times the sample's bag, as the stand-in
+// frames it, reaches the client's frame reader whole.
+TEST(DevServerWireTest, APushOfTwoHundredKilobytesReachesTheClientsReaderWhole) {
+    platform::ByteArray b;
+    b.setEndian(platform::Endian::Little);
+    constexpr int kItems = 4000;
+    b.writeInt(kItems);
+    b.writeInt(0);
+    b.writeBoolean(false);
+    b.writeInt(kItems);
+    for (int pos = 0; pos < kItems; ++pos) {
+        auto item = platform::JsonValue::object();
+        item["kind"] = pos % 2 ? "equip" : "gem";
+        item["pos"] = pos;
+        item["guid"] = "bag-" + std::to_string(pos);
+        item["id"] = pos % 2 ? 2001 : 8001;
+        recordbuilder::writeItem(b, item);
+    }
+    const Bytes body = b.bytes();
+    ASSERT_GE(body.size(), 200u * 1024);
+    const Bytes frame = devserver::buildFrame(4401, body);
+    ASSERT_LE(frame.size(), devserver::kMaxFrameBytes);
+    Bytes stream = frame;
+    const Bytes next = devserver::buildFrame(4352, {1, 2, 3});
+    stream.insert(stream.end(), next.begin(), next.end());
+
+    WholeInput input(stream);
+    GameLogic::FrameReader reader;
+    auto first = reader.next(input);
+    ASSERT_EQ(first.step, GameLogic::FrameReader::Step::Frame) << first.why;
+    EXPECT_EQ(first.head.cmdID, 4401);
+    ASSERT_TRUE(first.body);
+    EXPECT_EQ(first.body->bytes(), body);
+    auto second = reader.next(input);
+    ASSERT_EQ(second.step, GameLogic::FrameReader::Step::Frame) << "the stream goes on at the next frame";
+    EXPECT_EQ(second.head.cmdID, 4352);
 }
 
 TEST(DevServerWireTest, ReaderChecksEveryCountAgainstTheBody) {

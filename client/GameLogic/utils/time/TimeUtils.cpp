@@ -1,8 +1,10 @@
 #include "client/GameLogic/utils/time/TimeUtils.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <limits>
 
 #include "client/utils/CommonUtils.h"
 #include "client/utils/MessageBoxCfg.h"
@@ -11,7 +13,17 @@
 namespace GameLogic {
 
 namespace {
-std::int64_t whole(double v) { return static_cast<std::int64_t>(std::floor(v)); }
+// The whole part of a table's or the server's number: not a number reads 0,
+// one beyond the int64 range its nearest end.
+std::int64_t whole(double v) {
+    if (std::isnan(v)) return 0;
+    constexpr double kEnd = 0x1p63;
+    if (v >= kEnd) return std::numeric_limits<std::int64_t>::max();
+    if (v < -kEnd) return std::numeric_limits<std::int64_t>::min();
+    return static_cast<std::int64_t>(std::floor(v));
+}
+// A time left in whole seconds: one already past reads as none left.
+std::int64_t secondsLeft(double v) { return std::max<std::int64_t>(0, whole(v)); }
 }  // namespace
 
 std::string TimeUtils::twoDigits(std::int64_t v) {
@@ -41,24 +53,26 @@ std::string TimeUtils::word(int tipId) {
 }
 
 std::string TimeUtils::countDown2(double num, bool useHour) {
-    const std::int64_t h = whole(num / 3600), m = whole(num / 60) % 60, s = whole(num) % 60;
+    const std::int64_t left = secondsLeft(num), h = left / 3600, m = left / 60 % 60, s = left % 60;
     if (!useHour) return twoDigits(m) + ":" + twoDigits(s);
     return twoDigits(h) + ":" + twoDigits(m) + ":" + twoDigits(s);
 }
 
 std::string TimeUtils::SecToHM(double num) {
-    return twoDigits(whole(num / 3600)) + ":" + twoDigits(whole(num / 60) % 60);
+    const std::int64_t left = secondsLeft(num);
+    return twoDigits(left / 3600) + ":" + twoDigits(left / 60 % 60);
 }
 
 std::string TimeUtils::SecToHSC(std::int64_t sec) {
+    sec = std::max<std::int64_t>(0, sec);
     const std::int64_t h = sec / 3600, m = sec / 60 - 60 * h, s = sec - 3600 * h - 60 * m;
     return twoDigits(h) + ":" + twoDigits(m) + ":" + twoDigits(s);
 }
 
 std::string TimeUtils::countDown(double num, const std::vector<std::string>& w) {
     auto unit = [&](std::size_t i) { return i < w.size() ? w[i] : std::string(); };
-    const std::int64_t d = whole(num / 86400), h = whole(num / 3600) % 24, m = whole(num / 60) % 60,
-                       s = whole(num) % 60;
+    const std::int64_t left = secondsLeft(num), d = left / 86400, h = left / 3600 % 24, m = left / 60 % 60,
+                       s = left % 60;
     std::string out;
     if (d > 0) out += std::to_string(d) + unit(0);
     if (h > 0) out += std::to_string(h) + unit(1);

@@ -21,7 +21,7 @@ ReciveContractInfo::ReciveContractInfo(platform::ByteArray& b) {
             cells.push_back(c);
         }
         const std::int32_t type = b.readInt();
-        const std::int32_t count = b.readInt();
+        const std::int32_t count = GameLogic::readTally(b, "contract refresh count");
         const bool first = b.readBoolean();
         contractVecCell = std::move(cells);
         conType = type;
@@ -38,7 +38,12 @@ ReturnPetTransformTime::ReturnPetTransformTime(platform::ByteArray& b) {
         platform::logWarning("pet house: transform count 5161 shorter than four bytes, read as 0");
         return;
     }
-    times = b.readInt();
+    const std::int32_t n = b.readInt();
+    if (n < 0) {
+        platform::logWarning("pet house: transform count 5161 is negative (" + std::to_string(n) + "), read as 0");
+        return;
+    }
+    times = n;
 }
 
 }  // namespace pet

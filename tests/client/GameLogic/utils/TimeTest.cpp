@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 
 #include "client/GameLogic/utils/mathext.h"
 #include "client/GameLogic/utils/time/GlobalTimeManager.h"
@@ -62,6 +63,24 @@ TEST(TimeUtilsDurations, Formats) {
     EXPECT_EQ(GlobalTimeManager::secondToString(0), "00:00:00");
     EXPECT_EQ(GlobalTimeManager::secondToString(59), "00:00:59");
     EXPECT_EQ(GlobalTimeManager::secondToString(25 * 3600), "25:00:00");
+}
+
+TEST(TimeUtilsDurations, TimeAlreadyPastReadsZeroAndHugeOrNonFiniteValuesStayDefined) {
+    const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+    const std::vector<std::string> dhms{"d", "h", "m", "s"};
+    for (double past : {-1.0, -3721.0, -0.5, -1e300, -inf, nan}) {
+        EXPECT_EQ(TimeUtils::countDown2(past), "00:00:00") << past;
+        EXPECT_EQ(TimeUtils::countDown2(past, false), "00:00") << past;
+        EXPECT_EQ(TimeUtils::SecToHM(past), "00:00") << past;
+        EXPECT_EQ(TimeUtils::countDown(past, dhms), "0s") << past;
+    }
+    for (std::int64_t past : {std::int64_t{-1}, std::int64_t{-61}, std::numeric_limits<std::int64_t>::min()})
+        EXPECT_EQ(TimeUtils::SecToHSC(past), "00:00:00") << past;
+    // Beyond the int64 range a count reads as its end: 2^63 - 1 seconds.
+    for (double huge : {1e300, inf}) {
+        EXPECT_EQ(TimeUtils::countDown2(huge), "2562047788015215:30:07") << huge;
+        EXPECT_EQ(TimeUtils::countDown2(huge, false), "30:07") << huge;
+    }
 }
 
 TEST_F(Utc8, InstantsInTheLocalZone) {

@@ -6,6 +6,8 @@
 
 #include "platform/core/Error.h"
 
+#include "client/GameLogic/Item/ItemFactory.h"
+#include "client/GameLogic/Item/ItemKinds.h"
 #include "client/GameLogic/utils/CooldownTimer.h"
 #include "client/com/utils/Record.h"
 #include "client/shareDataModule/state/BagStore.h"
@@ -207,6 +209,40 @@ TEST_F(ShopGiftTest, RandomShopListsGoToTheScreenOfTheirType) {
     EXPECT_TRUE(store.festivalShopIsOPen);
     EXPECT_EQ(rec.names(), (std::vector<std::string>{"update_incom_award", "BETA_CHARGE_STATE_RESP",
                                                      "BETA_CHARGE_STATE_RESP", "protocol_open_festival_shop"}));
+}
+
+TEST(ShopMessagesTest, TalliesOutOfRangeAreRefused) {
+    platform::ManualClock clock;
+    platform::EventLoop loop(clock);
+    platform::EventLoop::Scope scope(loop);
+    const int max = std::numeric_limits<int>::max(), min = std::numeric_limits<int>::min();
+    // A rotating shop's list with its renewals made.
+    for (auto [renewals, kept] : {std::pair{0, true}, {max, true}, {-1, false}, {min, false}}) {
+        platform::ByteArray b = Body().i32(0).i32(renewals).i32(60).i32(3).done();
+        if (kept)
+            EXPECT_EQ(ReturnRandomShopResPtl::parse(b).refreshTimes, renewals);
+        else
+            EXPECT_THROW(ReturnRandomShopResPtl::parse(b), platform::RangeError) << renewals;
+    }
+    // A pet's locked skills: it has twelve skill slots.
+    for (auto [locks, kept] : {std::pair{0, true}, {12, true}, {13, false}, {max, false}, {-1, false}}) {
+        Body pet;
+        fixtures::Head h;
+        h.kind = 17;
+        h.itemId = 7001;
+        h.guid = "p1";
+        fixtures::head(pet.b, h);
+        pet.i32(3).i32(locks).i32(0);
+        platform::ByteArray bytes = pet.done();
+        if (kept) {
+            auto item =
+                std::dynamic_pointer_cast<GameLogic::PetItem>(GameLogic::ItemFactory::CreateItemByBinary(bytes));
+            ASSERT_TRUE(item && item->pc) << locks;
+            EXPECT_EQ(item->pc->lockNum, locks);
+        } else {
+            EXPECT_THROW(GameLogic::ItemFactory::CreateItemByBinary(bytes), platform::RangeError) << locks;
+        }
+    }
 }
 
 TEST(ShopMessagesTest, MallCatalogueKeepsItsLeadingEmptyCategory) {

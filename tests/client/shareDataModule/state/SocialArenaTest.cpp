@@ -2,6 +2,8 @@
 // team-dungeon state.
 #include "tests/client/shareDataModule/state/StateFixtures.h"
 
+#include <limits>
+
 #include "client/GameLogic/utils/CooldownTimer.h"
 #include "client/com/utils/Record.h"
 #include "client/shareDataModule/state/ArenaGuildTeamState.h"
@@ -204,6 +206,22 @@ TEST_F(ArenaTest, TheArenaRedDotFollowsAttemptsAndTheCooldown) {
     EXPECT_THROW(cut->getData(), platform::RangeError);
     EXPECT_EQ(cut->leftAttackTimes, 0);
     EXPECT_EQ(ShareDataProxy::cdTimer().getCD("BillboardMyInfo_nextAttack"), 0);
+}
+
+TEST(GuildWarReportTest, AStreakCountOutOfRangeIsRefused) {
+    // A fight report whose win counts are (streak, streak ended).
+    auto read = [](int winCount, int endWinCount) {
+        Body b;
+        b.i32(2).i32(100);
+        for (int i = 0; i < 8; ++i) b.str("s" + std::to_string(i));
+        b.i32(winCount).i32(endWinCount).i32(0).i32(0).i32(0).i32(0);
+        platform::ByteArray bytes = b.done();
+        return GuildFightReportUnit::read(bytes);
+    };
+    const int max = std::numeric_limits<int>::max(), min = std::numeric_limits<int>::min();
+    EXPECT_EQ(read(max, max)->winCount, max) << "any count a player could reach is kept";
+    for (auto [wins, ended] : {std::pair{-1, 0}, {0, -1}, {min, 0}, {0, min}})
+        EXPECT_THROW(read(wins, ended), platform::RangeError) << wins << " " << ended;
 }
 
 TEST_F(ArenaTest, GuildWarReportsAreTrimmedThenAppendedByType) {
