@@ -10,8 +10,8 @@
 // that a new route opens joins the walk by that route, as a test of its own.
 #include <algorithm>
 #include <ostream>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "client/basic/Module.h"
@@ -43,9 +43,15 @@ void PrintTo(const TownScreen& s, std::ostream* out) {
 // town's routes), and the bar's buttons that send a route's name under
 // another instance name.
 const std::pair<const char*, const char*> BAR_CONTROLS[] = {
-    {"SevenLoginModule", "SevenBtn"},      {"BigWheelModule", "zhuanPanBtn"},      {"LotteryActivityModule", "luckyBtn"},
-    {"FestivalShopModule", "festivalShopBtn"}, {"OpActivityModule", "huodong"},       {"LiBaoModule", "loginBtn"},
-    {"MallModule", "mallBtn"},             {"IncomeModule", "shouchongMc"},        {"HireModule", "jibanBtn"},
+    {"SevenLoginModule", "SevenBtn"},
+    {"BigWheelModule", "zhuanPanBtn"},
+    {"LotteryActivityModule", "luckyBtn"},
+    {"FestivalShopModule", "festivalShopBtn"},
+    {"OpActivityModule", "huodong"},
+    {"LiBaoModule", "loginBtn"},
+    {"MallModule", "mallBtn"},
+    {"IncomeModule", "shouchongMc"},
+    {"HireModule", "jibanBtn"},
 };
 
 // Each module the town's routes open, with every control that opens it; a
