@@ -1,25 +1,28 @@
 // Every screen a player reaches from the town gives back what it made when it
-// closes. The screens are the town's routes (each module a town control opens,
-// by its first control) and the role bar's own buttons; each is opened by a
-// tap on its control and closed by the player, by its own close button and by
-// Escape in turn, twenty-two times. After the first two (which fill the run's
+// closes. The screens are what the features declare as their town entries
+// (each module a town control opens, by every control that opens it) and the
+// bar buttons that open a screen without an entry; each is opened by the taps
+// of a player and closed by the player, by its own close button and by Escape
+// in turn, twenty-two times. After the first two (which fill the run's
 // caches: the screen's art kept by its package, the tables, the icons, the
 // feature guide a first opening plays) every count of the live display
 // objects, clips, bitmaps and their bytes, icon holders and the renderer's kept
 // pictures is read, and after twenty more it is found where it was. A screen
-// that a new route opens joins the walk by that route, as a test of its own.
+// whose feature declares a town entry joins the walk by it, as a test of its
+// own.
 #include <algorithm>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "client/basic/Module.h"
-#include "client/mainUI/MainUIMediator.h"
 #include "platform/display/KeyboardEvent.h"
 #include "platform/render/StageRenderer.h"
 #include "tests/e2e/Journey.h"
 #include "tests/support/LiveCounts.h"
+#include "tests/support/TownEntriesOfTheBuild.h"
 
 namespace {
 
@@ -27,21 +30,26 @@ using journeys::Journey;
 using testing_support::LiveCounts;
 using utils::Module;
 
+// The taps that open a screen: each but the last shows the next control (a
+// menu), the last opens the screen.
+using Way = std::vector<std::string>;
+
 struct TownScreen {
     std::string module;
-    // The controls that open it, in the order the town's routes and the bar
-    // name them: the journey taps the first one the town shows.
-    std::vector<std::string> controls;
+    // Every way in, in the order the entries name them: the journey takes the
+    // first one whose first control the town shows.
+    std::vector<Way> ways;
 };
 
 void PrintTo(const TownScreen& s, std::ostream* out) {
     *out << s.module << " from";
-    for (const auto& c : s.controls) *out << " " << c;
+    for (const Way& w : s.ways) {
+        *out << " ";
+        for (std::size_t i = 0; i < w.size(); ++i) *out << (i ? ">" : "") << w[i];
+    }
 }
 
-// The role bar's own buttons that open a screen (the bar's taps beside the
-// town's routes), and the bar's buttons that send a route's name under
-// another instance name.
+// The bar buttons that open a screen by themselves, with no town entry.
 const std::pair<const char*, const char*> BAR_CONTROLS[] = {
     {"SevenLoginModule", "SevenBtn"},
     {"BigWheelModule", "zhuanPanBtn"},
@@ -50,23 +58,42 @@ const std::pair<const char*, const char*> BAR_CONTROLS[] = {
     {"OpActivityModule", "huodong"},
     {"LiBaoModule", "loginBtn"},
     {"MallModule", "mallBtn"},
-    {"IncomeModule", "shouchongMc"},
     {"HireModule", "jibanBtn"},
 };
 
-// Each module the town's routes open, with every control that opens it; a
-// route that opens a box or nothing of its own is no screen.
+// The entries a part of the town sends under a name of its own: the control a
+// player taps for it. A named entry missing here has no control in the town.
+const std::pair<const char*, const char*> SENT_BY[] = {
+    {"NormalRaidLik", "topUI/qRaidBtn/qRaidBtn"},
+    {"shouchongBtn", "shouchongMc"},
+    {"fighterUpgrade", "roleUI/upBtn"},
+};
+
+// The entries inside the role bar's function menu, which its button shows.
+const char* const FUNCTION_MENU[] = {"helperMc", "fenxiangBtn"};
+
+Way wayTo(const client::TownEntry& e) {
+    const std::string control(e.control);
+    if (e.place == client::TownPlace::named) {
+        for (const auto& [name, tap] : SENT_BY)
+            if (name == e.control) return {tap};
+        return {};
+    }
+    for (const char* item : FUNCTION_MENU)
+        if (item == e.control) return {"roleUI/functionBtn", "funcMc/" + control};
+    return {control};
+}
+
+// Each module the declared entries open, with every way to it.
 std::vector<TownScreen> townScreens() {
-    using Act = mainUI::TownRoute::Act;
     std::vector<TownScreen> out;
-    auto add = [&](std::string_view module, std::string_view control) {
+    auto add = [&](std::string_view module, Way way) {
         auto it = std::find_if(out.begin(), out.end(), [&](const TownScreen& s) { return s.module == module; });
         if (it == out.end()) it = out.insert(out.end(), TownScreen{std::string(module), {}});
-        it->controls.emplace_back(control);
+        if (!way.empty()) it->ways.push_back(std::move(way));
     };
-    for (const auto& r : mainUI::MainUIMediator::routes())
-        if (!r.module.empty() && r.act != Act::Box0) add(r.module, r.type);
-    for (const auto& [module, control] : BAR_CONTROLS) add(module, control);
+    for (const client::TownEntry& e : testing_support::townEntriesOfTheBuild()->entries()) add(e.module, wayTo(e));
+    for (const auto& [module, control] : BAR_CONTROLS) add(module, {control});
     return out;
 }
 
@@ -85,35 +112,46 @@ std::shared_ptr<platform::DisplayObject> topCloseButton(const platform::DisplayO
 
 class GiveBackJourney : public Journey, public ::testing::WithParamInterface<TownScreen> {
 protected:
-    // The first of the screen's controls the town shows (after the first
-    // opening, the one that opened it), brought into view: a town building
-    // is scrolled to, a bar button is always in view. "" when the town shows
-    // none of them.
-    std::string reach(const TownScreen& s) {
-        if (control_.empty()) {
+    // The first of the screen's ways whose first control the town shows
+    // (after the first opening, the one that opened it), that control brought
+    // into view: a town building is scrolled to, a bar button is always in
+    // view. Empty when the town shows none of them.
+    Way reach(const TownScreen& s) {
+        if (way_.empty()) {
             ui->idle(1000);
-            for (const auto& c : s.controls)
-                if (ui->find(c)) {
-                    control_ = c;
+            for (const Way& w : s.ways)
+                if (ui->find(w.front())) {
+                    way_ = w;
                     break;
                 }
-            if (control_.empty()) return "";
+            if (way_.empty()) return {};
         }
-        if (!ui->waitFor(control_, 10000)) return "";
-        const auto at = ui->bounds(control_);
+        const std::string& first = way_.front();
+        if (!ui->waitFor(first, 10000)) return {};
+        const auto at = ui->bounds(first);
         if (at.x < 0 || at.x + at.width > stage->stageWidth())
-            if (!testing_support::scrollTownTo(*rig, control_)) return "";
-        return control_;
+            if (!testing_support::scrollTownTo(*rig, first)) return {};
+        return way_;
     }
-    std::string control_;
+    Way way_;
 
     ::testing::AssertionResult openAndClose(const TownScreen& s, bool byEscape) {
-        const std::string control = reach(s);
-        if (control.empty()) return ::testing::AssertionFailure() << "the town shows none of its controls";
-        if (auto tapped = ui->tap(control); !tapped) return tapped;
+        const Way way = reach(s);
+        if (way.empty()) return ::testing::AssertionFailure() << "the town shows none of its controls";
+        for (const std::string& control : way) {
+            if (auto shown = ui->waitFor(control, 10000); !shown) return shown;
+            if (auto tapped = ui->tap(control); !tapped) return tapped;
+        }
         if (auto open = ui->waitUntil([&] { return Module::IsOpenModule(s.module); }, "the screen opens"); !open)
             return open;
         ui->idle(1000);
+        // A story the screen opens with (the campaign's chapter story) is
+        // read through, as the player reads it.
+        for (int i = 0; i < 40 && ui->find("darma_ui/DragSp"); ++i) {
+            if (auto read = ui->tap("darma_ui/contentTf"); !read) return read;
+            ui->idle(300);
+        }
+        if (ui->find("darma_ui/DragSp")) return ::testing::AssertionFailure() << "its story does not end";
         // While a feature guide runs its mask lies over the close button: the
         // player leaves the guided screen by Escape.
         if (byEscape || ui->find("guideMask_hotgirl")) {
@@ -150,13 +188,13 @@ protected:
     static constexpr double FRAME_MS = 40;
 };
 
-// Each screen is a test of its own: a new route adds one.
+// Each screen is a test of its own: a new town entry adds one.
 TEST_P(GiveBackJourney, ClosingGivesBackWhatOpeningMadeAfterTwentyOpenings) {
     const TownScreen& s = GetParam();
     ASSERT_TRUE(testing_support::returningPlayerRoad(*rig, "yuan05", "864200", "远山客"));
     ASSERT_TRUE(ui->waitFor("bottomUI/beibaoBtn", 10000));
     ui->idle(1000);
-    if (reach(s).empty()) GTEST_SKIP() << "the town shows none of the controls of " << s.module;
+    if (reach(s).empty()) GTEST_SKIP() << "the town shows none of the controls of " << ::testing::PrintToString(s);
     // A feature guide that a first opening plays lets go with Escape.
     ASSERT_TRUE(openAndClose(s, true));
     ASSERT_TRUE(openAndClose(s, false));
