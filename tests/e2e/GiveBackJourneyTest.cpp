@@ -11,6 +11,7 @@
 // whose feature declares a town entry joins the walk by it, as a test of its
 // own.
 #include <algorithm>
+#include <array>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -39,10 +40,14 @@ struct TownScreen {
     // Every way in, in the order the entries name them: the journey takes the
     // first one whose first control the town shows.
     std::vector<Way> ways;
+    // The town's control of a screen that holds the ways (a hub of tiles),
+    // opened once and left open beneath the screen; "" for none.
+    std::string hub = {};
 };
 
 void PrintTo(const TownScreen& s, std::ostream* out) {
     *out << s.module << " from";
+    if (!s.hub.empty()) *out << " " << s.hub << " then";
     for (const Way& w : s.ways) {
         *out << " ";
         for (std::size_t i = 0; i < w.size(); ++i) *out << (i ? ">" : "") << w[i];
@@ -69,6 +74,12 @@ const std::pair<const char*, const char*> SENT_BY[] = {
     {"fighterUpgrade", "roleUI/upBtn"},
 };
 
+// The screens a player reaches by a tile of a hub the town opens, with no
+// town control of their own: the module, the hub's control, the tile.
+const std::array<std::array<const char*, 3>, 1> HUB_TILES = {{
+    {"WorldBossModule", "sarvekdatingMc", "worldbossBtn"},
+}};
+
 // The entries inside the role bar's function menu, which its button shows.
 const char* const FUNCTION_MENU[] = {"helperMc", "fenxiangBtn"};
 
@@ -94,6 +105,10 @@ std::vector<TownScreen> townScreens() {
     };
     for (const client::TownEntry& e : testing_support::townEntriesOfTheBuild()->entries()) add(e.module, wayTo(e));
     for (const auto& [module, control] : BAR_CONTROLS) add(module, {control});
+    for (const auto& [module, hub, tile] : HUB_TILES) {
+        add(module, {tile});
+        std::find_if(out.begin(), out.end(), [&](const TownScreen& s) { return s.module == module; })->hub = hub;
+    }
     return out;
 }
 
@@ -117,6 +132,14 @@ protected:
     // into view: a town building is scrolled to, a bar button is always in
     // view. Empty when the town shows none of them.
     Way reach(const TownScreen& s) {
+        if (!s.hub.empty() && !hubOpen_) {
+            if (!ui->waitFor(s.hub, 10000)) return {};
+            const auto at = ui->bounds(s.hub);
+            if (at.x < 0 || at.x + at.width > stage->stageWidth())
+                if (!testing_support::scrollTownTo(*rig, s.hub)) return {};
+            if (!ui->tap(s.hub)) return {};
+            hubOpen_ = true;
+        }
         if (way_.empty()) {
             ui->idle(1000);
             for (const Way& w : s.ways)
@@ -134,6 +157,7 @@ protected:
         return way_;
     }
     Way way_;
+    bool hubOpen_ = false;
 
     ::testing::AssertionResult openAndClose(const TownScreen& s, bool byEscape) {
         const Way way = reach(s);
