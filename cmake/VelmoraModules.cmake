@@ -86,10 +86,14 @@ function(_velmora_write_module_names)
   file(CONFIGURE OUTPUT "${VELMORA_GENERATED_DIR}/client/boot/DeclaredIds.inc" CONTENT "${_header}\n${_ids}" @ONLY)
   file(CONFIGURE OUTPUT "${VELMORA_GENERATED_DIR}/client/boot/DeclaredDisplayNames.inc"
        CONTENT "${_header}\n${_names}" @ONLY)
-  foreach(_collector IN ITEMS client_moduleManager client_boot)
-    if(TARGET ${_collector})
-      target_include_directories(${_collector} PRIVATE "${VELMORA_GENERATED_DIR}")
-    endif()
-  endforeach()
+  if(TARGET client_moduleManager)
+    target_include_directories(client_moduleManager PRIVATE "${VELMORA_GENERATED_DIR}")
+  endif()
+  # The start-up links every feature: with the generated tree on its own
+  # path, what links it keeps its compile line when a declared module comes
+  # or goes.
+  if(TARGET client_boot)
+    target_include_directories(client_boot PUBLIC "${VELMORA_GENERATED_DIR}")
+  endif()
 endfunction()
 cmake_language(DEFER DIRECTORY "${PROJECT_SOURCE_DIR}" CALL _velmora_write_module_names)

@@ -34,15 +34,12 @@ int pageOf(const com::RecordPtr& body) { return body ? body->value<int>("page", 
 }  // namespace
 
 FestivalShopMediator::FestivalShopMediator(com::RecordPtr body, client::PurchasePort* purchases)
-    : basic::BasicMediator(std::string(NAME), std::move(body)), purchases_(purchases) {}
+    : basic::TypedMediator(std::string(NAME), std::move(body)), purchases_(purchases) {
+    addHandlers();
+}
 
 std::shared_ptr<FestivalShopView> FestivalShopMediator::screen() const {
     return std::dynamic_pointer_cast<FestivalShopView>(view);
-}
-
-std::vector<std::string> FestivalShopMediator::listNotificationInterests() const {
-    return {std::string(MallInfoResp), std::string(MallGoodsInfoUpdateResp), std::string(BUY_GOODS),
-            std::string(PLAYER_UPDATE)};
 }
 
 void FestivalShopMediator::onRegister() {
@@ -91,20 +88,24 @@ void FestivalShopMediator::onRegister() {
 }
 
 void FestivalShopMediator::handleNotification(platform::Notification& n) {
-    auto v = screen();
-    if (!v) return;
-    if (n.name() == MallInfoResp || n.name() == MallGoodsInfoUpdateResp) {
-        auto* message = n.bodyAs<std::shared_ptr<GameLogic::ClientProtocol>>();
-        if (!message) return;
-        if (auto info = std::dynamic_pointer_cast<shareDataModule::MallInfoResponseProtocol>(*message))
+    // Every handler works on the screen: none runs while it is not there.
+    if (screen()) basic::TypedMediator::handleNotification(n);
+}
+
+void FestivalShopMediator::addHandlers() {
+    // The mall's catalogue and its goods updates, read as the store's classes.
+    auto catalogue = [this](const std::shared_ptr<GameLogic::ClientProtocol>& message) {
+        auto v = screen();
+        if (auto info = std::dynamic_pointer_cast<shareDataModule::MallInfoResponseProtocol>(message))
             v->updateDatas(*info);
-        else if (auto update = std::dynamic_pointer_cast<shareDataModule::MallGoodsUpdateProtocol>(*message))
+        else if (auto update = std::dynamic_pointer_cast<shareDataModule::MallGoodsUpdateProtocol>(message))
             v->updateItem(*update);
-    } else if (n.name() == BUY_GOODS) {
-        if (const auto* goods = n.bodyAs<std::shared_ptr<GameLogic::GoodsVO>>()) v->onGoodsBuy(*goods);
-    } else if (n.name() == PLAYER_UPDATE) {
-        v->updatePlayerInfo();
-    }
+    };
+    on<std::shared_ptr<GameLogic::ClientProtocol>>(MallInfoResp, catalogue);
+    on<std::shared_ptr<GameLogic::ClientProtocol>>(MallGoodsInfoUpdateResp, catalogue);
+    on<std::shared_ptr<GameLogic::GoodsVO>>(
+        BUY_GOODS, [this](const std::shared_ptr<GameLogic::GoodsVO>& goods) { screen()->onGoodsBuy(goods); });
+    on(PLAYER_UPDATE, [this] { screen()->updatePlayerInfo(); });
 }
 
 void FestivalShopMediator::closeMediator() {

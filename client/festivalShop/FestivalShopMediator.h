@@ -7,7 +7,7 @@
 // with it when it closes.
 #include <string_view>
 
-#include "client/basic/BasicMediator.h"
+#include "client/basic/TypedMediator.h"
 
 namespace client {
 class PurchasePort;
@@ -17,7 +17,7 @@ namespace festivalShop {
 
 class FestivalShopView;
 
-class FestivalShopMediator : public basic::BasicMediator {
+class FestivalShopMediator : public basic::TypedMediator {
 public:
     static constexpr std::string_view NAME = "FestivalShopMediator";
     static constexpr std::string_view MallInfoResp = "MallInfoResp";
@@ -30,11 +30,11 @@ public:
     void onRegister() override;
     void onRemove() override;
     void closeMediator() override;
-    std::vector<std::string> listNotificationInterests() const override;
     void handleNotification(platform::Notification& n) override;
     std::shared_ptr<FestivalShopView> screen() const;
 
 private:
+    void addHandlers();
     client::PurchasePort* purchases_;
 };
 

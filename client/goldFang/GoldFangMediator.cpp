@@ -33,7 +33,9 @@ int resultOf(platform::Notification& n) {
 }  // namespace
 
 GoldFangMediator::GoldFangMediator(com::RecordPtr body, std::shared_ptr<GoldFangProxy> proxy)
-    : basic::BasicMediator(std::string(NAME), body), proxy_(std::move(proxy)), firstBody_(std::move(body)) {}
+    : basic::TypedMediator(std::string(NAME), body), proxy_(std::move(proxy)), firstBody_(std::move(body)) {
+    addHandlers();
+}
 
 GoldFangMediator::~GoldFangMediator() { dropRule(); }
 
@@ -69,37 +71,27 @@ void GoldFangMediator::closeMediator() {
     Module::SendNotification("UpgradeMediator_showUpgradeEffect");
 }
 
-std::vector<std::string> GoldFangMediator::listNotificationInterests() const {
-    return {std::string(Share::PlayerPropertySrvPtl_UPDATE),
-            std::string(P::EVENT_DRAG_REMOVE),
-            std::string(P::EVENT_ECHANG_RULE),
-            std::string(P::EVENT_SHOW_INLAYRULE),
-            std::string(P::PROTOCOL_ECHANT_DONE),
-            std::string(P::PROTOCOL_INLAY_DONE),
-            std::string(P::PROTOCOL_COMPOSEGEM_DONE),
-            std::string(Share::ToCntBagItemOut_UPDATE)};
-}
-
-void GoldFangMediator::handleNotification(platform::Notification& n) {
-    const std::string& name = n.name();
-    auto v = screen();
-    if (name == Share::PlayerPropertySrvPtl_UPDATE) {
-        if (v) v->updateBaseInfo();
-    } else if (name == P::EVENT_DRAG_REMOVE) {
-        auto* slot = n.bodyAs<GameLogic::ItemLabel*>();
-        if (v && slot) v->clearEquipLabels(*slot);
-    } else if (name == P::EVENT_ECHANG_RULE) {
-        showRule("fumoRule");
-    } else if (name == P::EVENT_SHOW_INLAYRULE) {
-        showRule("inlay_rule");
-    } else if (name == P::PROTOCOL_ECHANT_DONE) {
-        if (resultOf(n) == 0 && v) v->resetEchant();
+void GoldFangMediator::addHandlers() {
+    on(Share::PlayerPropertySrvPtl_UPDATE, [this] {
+        if (auto v = screen()) v->updateBaseInfo();
+    });
+    on<GameLogic::ItemLabel*>(P::EVENT_DRAG_REMOVE, [this](GameLogic::ItemLabel* slot) {
+        if (auto v = screen(); v && slot) v->clearEquipLabels(slot);
+    });
+    on(P::EVENT_ECHANG_RULE, [this] { showRule("fumoRule"); });
+    on(P::EVENT_SHOW_INLAYRULE, [this] { showRule("inlay_rule"); });
+    on(P::PROTOCOL_ECHANT_DONE, [this](platform::Notification& n) {
+        if (auto v = screen(); resultOf(n) == 0 && v) v->resetEchant();
         utils::LoadingBar::hide();
-    } else if (name == P::PROTOCOL_INLAY_DONE) {
+    });
+    on(P::PROTOCOL_INLAY_DONE, [this](platform::Notification& n) {
+        auto v = screen();
         if (resultOf(n) == 0 && v && v->gemMc()) v->gemMc()->playCompleteEffect();
         if (v) v->resetInlayGem();
         utils::LoadingBar::hide();
-    } else if (name == P::PROTOCOL_COMPOSEGEM_DONE) {
+    });
+    on(P::PROTOCOL_COMPOSEGEM_DONE, [this](platform::Notification& n) {
+        auto v = screen();
         const int result = resultOf(n);
         if (result == 0) {
             if (v) v->playFloat(3);
@@ -112,9 +104,10 @@ void GoldFangMediator::handleNotification(platform::Notification& n) {
         }
         if (v) v->resetCompose();
         utils::LoadingBar::hide();
-    } else if (name == Share::ToCntBagItemOut_UPDATE) {
-        if (v) v->updateBag(v->currentPage());
-    }
+    });
+    on(Share::ToCntBagItemOut_UPDATE, [this] {
+        if (auto v = screen()) v->updateBag(v->currentPage());
+    });
 }
 
 void GoldFangMediator::showRule(const char* symbol) {

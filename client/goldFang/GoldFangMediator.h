@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "client/basic/BasicMediator.h"
+#include "client/basic/TypedMediator.h"
 
 namespace GameLogic {
 class RulePanel;
@@ -20,7 +20,7 @@ namespace goldFang {
 class GoldFangProxy;
 class GoldFangView;
 
-class GoldFangMediator : public basic::BasicMediator {
+class GoldFangMediator : public basic::TypedMediator {
 public:
     static constexpr std::string_view NAME = "GoldFangMediator";
 
@@ -30,14 +30,13 @@ public:
     void onRegister() override;
     void openMediator(com::RecordPtr body = nullptr) override;
     void closeMediator() override;
-    std::vector<std::string> listNotificationInterests() const override;
-    void handleNotification(platform::Notification& n) override;
 
     std::shared_ptr<GoldFangView> screen() const;
     GoldFangProxy& proxy() const { return *proxy_; }
     GameLogic::RulePanel* rulePanel() const { return rule_.get(); }
 
 private:
+    void addHandlers();
     void showRule(const char* symbol);
     void dropRule();
 

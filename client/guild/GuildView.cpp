@@ -142,6 +142,15 @@ bool GuildView::dragged(const std::unique_ptr<zek::ScrollView>& s) const { retur
 
 void GuildView::onButton(const std::string& name) {
     if (dragged(stripScroll_)) return;
+    // A locked button, drawn dark under its lock mark, says which guild level opens it.
+    for (const auto& [button, level] :
+         {std::pair{"shopBtn", GuildRules::SHOP_LEVEL}, std::pair{"skillBtn", GuildRules::SKILL_LEVEL},
+          std::pair{"battleBtn", GuildRules::BATTLE_LEVEL}})
+        if (name == button && guildLevel_ < level) {
+            GameLogic::mathext::openWarning(NEEDS_LEVEL,
+                                            GameLogic::mathext::BoxParams{std::string("家族") + std::to_string(level)});
+            return;
+        }
     if (name == "moreBtn") {
         utils::LoadingBar::show();
         Module::SendNotification(GuildProxy::CONST_SHOW_MANAGEVIEW);
@@ -188,9 +197,9 @@ void GuildView::updateGuildData(const shareDataModule::JoinGuildInfoSrvPtl& reco
           Lock{"battleBtn", "lock_battle", GuildRules::BATTLE_LEVEL}}) {
         const bool locked = record.level < l.level;
         art::show(strip_.get(), l.mark, locked);
-        buttons_.enable(l.button, !locked);
         if (auto* b = buttons_.find(l.button)) b->changeDisplayToDark(locked);
     }
+    guildLevel_ = record.level;
     worshipped_ = record.worship;
     if (details_) updateTiles(details_->members);
 }

@@ -59,6 +59,8 @@ private:
 class GuildView : public basic::BasicView {
 public:
     static constexpr double ROW_HEIGHT = 85;
+    // The warning a locked strip button gives: "需要达到|param1|级" (param "家族<level>").
+    static constexpr int NEEDS_LEVEL = 601;
 
     GuildView(std::shared_ptr<basic::BasicMediator> mediator, std::shared_ptr<platform::DisplayObjectContainer> ui,
               art::Maker make, bool warDot);
@@ -101,6 +103,7 @@ private:
     std::size_t spacerFor_ = static_cast<std::size_t>(-1);  // the length the spacer stands for
     std::shared_ptr<ReturnGuildInfoSrvPtl> details_;
     bool worshipped_ = false;
+    int guildLevel_ = 0;  // of the last membership record
     art::Buttons buttons_;
 };
 

@@ -40,7 +40,9 @@ int finishedIn(const shareDataModule::TaskListPtr& list) {
 }  // namespace
 
 MissionMediator::MissionMediator(com::RecordPtr body, client::TutorialPort* tutorial)
-    : basic::BasicMediator(std::string(NAME), std::move(body)), tutorial_(tutorial) {}
+    : basic::TypedMediator(std::string(NAME), std::move(body)), tutorial_(tutorial) {
+    addHandlers();
+}
 
 std::shared_ptr<MissionView> MissionMediator::screen() const { return std::dynamic_pointer_cast<MissionView>(view); }
 
@@ -157,22 +159,16 @@ void MissionMediator::onRemove() {
     basic::BasicMediator::onRemove();
 }
 
-std::vector<std::string> MissionMediator::listNotificationInterests() const {
-    return {std::string(ShareDataProxy::PROTOCOL_UPDATETASK), std::string(ShareDataProxy::EVENT_MISSION_GOTO)};
-}
-
-void MissionMediator::handleNotification(platform::Notification& n) {
-    if (n.name() == ShareDataProxy::PROTOCOL_UPDATETASK) {
-        refresh();
-        return;
-    }
-    const auto* body = n.bodyAs<com::RecordPtr>();
-    if (!body || !*body) return;
-    const auto& r = **body;
-    // The go-to asks for its target first; the task screen closes after it.
-    missionGoto(TraceText::number(r.text("type")), TraceText::number(r.text("value1")),
-                TraceText::number(r.text("value2")), modules_ ? *modules_ : runModules_);
-    closeMediator();
+void MissionMediator::addHandlers() {
+    on(ShareDataProxy::PROTOCOL_UPDATETASK, [this] { refresh(); });
+    on<com::RecordPtr>(ShareDataProxy::EVENT_MISSION_GOTO, [this](const com::RecordPtr& body) {
+        if (!body) return;
+        const auto& r = *body;
+        // The go-to asks for its target first; the task screen closes after it.
+        missionGoto(TraceText::number(r.text("type")), TraceText::number(r.text("value1")),
+                    TraceText::number(r.text("value2")), modules_ ? *modules_ : runModules_);
+        closeMediator();
+    });
 }
 
 }  // namespace mission

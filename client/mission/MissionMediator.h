@@ -6,7 +6,7 @@
 // close sends "event_mission_close" and the level-up notice.
 #include <memory>
 
-#include "client/basic/BasicMediator.h"
+#include "client/basic/TypedMediator.h"
 #include "client/mission/MissionGoto.h"
 #include "client/utils/records/SharedRecords.h"
 
@@ -18,7 +18,7 @@ namespace mission {
 
 class MissionView;
 
-class MissionMediator : public basic::BasicMediator {
+class MissionMediator : public basic::TypedMediator {
 public:
     static constexpr std::string_view NAME = "MissionMediator";
     static constexpr std::string_view ART = "mission_ui";
@@ -32,8 +32,6 @@ public:
     void onRemove() override;
     void openMediator(com::RecordPtr body = nullptr) override;
     void closeMediator() override;
-    std::vector<std::string> listNotificationInterests() const override;
-    void handleNotification(platform::Notification& n) override;
 
     std::shared_ptr<MissionView> screen() const;
     // The finished counts of the three tabs (step 1 of the screen).
@@ -45,6 +43,7 @@ public:
     void setModules(GotoModules* modules) { modules_ = modules; }
 
 private:
+    void addHandlers();
     void refresh();
     void claim(const utils::TaskVo& task, bool mainLine);
     void goTo(const TraceText& trace, bool mainLine);

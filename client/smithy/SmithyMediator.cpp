@@ -54,13 +54,20 @@ com::RecordPtr recordOf(platform::Notification& n) {
     return v ? *v : nullptr;
 }
 
+void send(GameLogic::IClientBinProtocol& request, bool spinner) {
+    GameLogic::SocketConnection::sendBin(request);
+    if (spinner) utils::LoadingBar::show();
+}
+
 }  // namespace
 
 SmithyMediator::SmithyMediator(com::RecordPtr body, std::shared_ptr<SmithyProxy> proxy, client::TutorialPort* tutorial)
-    : basic::BasicMediator(std::string(NAME), body),
+    : basic::TypedMediator(std::string(NAME), body),
       proxy_(std::move(proxy)),
       tutorial_(tutorial),
-      firstBody_(std::move(body)) {}
+      firstBody_(std::move(body)) {
+    addHandlers();
+}
 
 SmithyMediator::~SmithyMediator() { dropPopups(); }
 
@@ -110,86 +117,56 @@ void SmithyMediator::closeMediator() {
     Module::SendNotification("UpgradeMediator_showUpgradeEffect");
 }
 
-std::vector<std::string> SmithyMediator::listNotificationInterests() const {
-    return {std::string(P::PROTOCOL_DOSTRENGTHEN),
-            std::string(P::PROTOCOL_STRENGTHENPREVIEW),
-            std::string(P::PROTOCOL_DOBAPTIZE),
-            std::string(P::PROTOCOL_SAVEBAPTIZE),
-            std::string(P::PROTOCOL_DECOMPOSE),
-            std::string(P::PROTOCOL_BATCHBAPTIZE_REQ),
-            std::string(P::PROTOCOL_BATCHBAPTIZE_SELECT_REQ),
-            std::string(P::PROTOCOL_DOSTRENGTHEN_DONE),
-            std::string(P::PROTOCOL_DOBAPTIZE_DONE),
-            std::string(P::PROTOCOL_SAVEBAPTIZE_DONE),
-            std::string(P::PROTOCOL_COMPOSEGEM_DONE),
-            std::string(P::PROTOCOL_DECOMPOSE_DONE),
-            std::string(P::PROTOCOL_DECOMPOSE_MONEY),
-            std::string(P::PROTOCOL_INLAY_DONE),
-            std::string(P::PROTOCOL_CAST_EQUIP_RES),
-            std::string(P::PROTOCOL_FORGE_EQUIP_RES),
-            std::string(Share::PROTOCOL_COMPOSE_DONE),
-            std::string(P::PROTOCOL_BATCHBAPTIZE_RESP),
-            std::string(P::PROTOCOL_BATCHBAPTIZE_SAVE_RESP),
-            std::string(P::PROTOCOL_BATCHBAPTIZE_NEED),
-            std::string(P::EVENT_Element_LevelUp_Star),
-            std::string(Module::Module_Opened),
-            std::string(Module::Module_Closed),
-            std::string(P::EVENT_DRAG_REMOVE),
-            std::string(Share::PlayerPropertySrvPtl_UPDATE),
-            std::string(Share::ToCntBagItemOut_UPDATE),
-            std::string(Share::ITEM_PROPERTY_CHANGE),
-            std::string(P::EVENT_STRENGTHENPRE_BATCH_END),
-            std::string(P::EVENT_SHOW_INLAYRULE),
-            std::string(P::EVENT_SHOW_COMPOSERULE),
-            std::string(P::EVENT_SHOW_BATCH)};
-}
-
-void SmithyMediator::handleNotification(platform::Notification& n) {
-    const std::string& name = n.name();
-    auto v = screen();
-    auto send = [](GameLogic::IClientBinProtocol& request, bool spinner) {
-        GameLogic::SocketConnection::sendBin(request);
-        if (spinner) utils::LoadingBar::show();
-    };
-    if (name == P::PROTOCOL_DOSTRENGTHEN || name == P::PROTOCOL_STRENGTHENPREVIEW) {
+void SmithyMediator::addHandlers() {
+    // A strengthening and its preview: the equipment and the stone of the record.
+    auto strengthen = [](platform::Notification& n, bool preview) {
         auto body = recordOf(n);
         const std::string equip = guidOf(body, "equip"), gem = guidOf(body, "gem");
-        if (name == P::PROTOCOL_DOSTRENGTHEN) {
+        if (!preview) {
             s::ReqStrengthEquipCntPtl request(equip, gem, false);
             send(request, true);
         } else {
             s::ReqStrengthEquipPreviewCntPtl request(equip, gem);
             send(request, true);
         }
-    } else if (name == P::PROTOCOL_DOBAPTIZE) {
+    };
+    on(P::PROTOCOL_DOSTRENGTHEN, [strengthen](platform::Notification& n) { strengthen(n, false); });
+    on(P::PROTOCOL_STRENGTHENPREVIEW, [strengthen](platform::Notification& n) { strengthen(n, true); });
+    on(P::PROTOCOL_DOBAPTIZE, [](platform::Notification& n) {
         auto body = recordOf(n);
         std::vector<std::int32_t> locks;
         if (body && body->has("lockvec")) locks = body->value<std::vector<std::int32_t>>("lockvec", {});
         const bool autobuy = body && body->has("autobuy") && body->value<bool>("autobuy", false);
         s::ReqBaptizeItemCntPtl request(guidOf(body, "equip"), locks, autobuy);
         send(request, true);
-    } else if (name == P::PROTOCOL_SAVEBAPTIZE) {
+    });
+    on(P::PROTOCOL_SAVEBAPTIZE, [](platform::Notification& n) {
         s::ReqSaveBaptizeItemCntPtl request(guidOf(recordOf(n), "equip"));
         send(request, true);
-    } else if (name == P::PROTOCOL_DECOMPOSE) {
+    });
+    on(P::PROTOCOL_DECOMPOSE, [](platform::Notification& n) {
         auto body = recordOf(n);
         if (!body || !body->has("arr")) return;
         const auto guids = body->value<std::vector<std::string>>("arr", {});
         s::ReqDecomposeCntPtl request(std::vector<std::string_view>(guids.begin(), guids.end()));
         send(request, true);
-    } else if (name == P::PROTOCOL_BATCHBAPTIZE_REQ) {
+    });
+    on(P::PROTOCOL_BATCHBAPTIZE_REQ, [](platform::Notification& n) {
         auto body = recordOf(n);
         if (!body) return;
         s::RequestBatchBaptizeCntPtl request(body->value<std::string>("guid", ""),
                                              body->value<std::vector<std::int32_t>>("items", {}),
                                              body->value<bool>("isAutoBuy", false));
         send(request, false);
-    } else if (name == P::PROTOCOL_BATCHBAPTIZE_SELECT_REQ) {
+    });
+    on(P::PROTOCOL_BATCHBAPTIZE_SELECT_REQ, [](platform::Notification& n) {
         auto body = recordOf(n);
         if (!body) return;
         s::RequestBatchSelectCntPtl request(body->value<std::string>("guid", ""), body->value<int>("pos", 0));
         send(request, false);
-    } else if (name == P::PROTOCOL_DOSTRENGTHEN_DONE) {
+    });
+    on(P::PROTOCOL_DOSTRENGTHEN_DONE, [this](platform::Notification& n) {
+        auto v = screen();
         const int result = bodyValue<int>(n, -1);
         if (v && (result == 0 || result == 1)) v->resetStrength(result);
         if (result == 0)
@@ -199,7 +176,9 @@ void SmithyMediator::handleNotification(platform::Notification& n) {
         if (result != 0)
             platform::logInfo("forge: the server reports the strengthening failed (" + std::to_string(result) + ")");
         utils::LoadingBar::hide();
-    } else if (name == P::PROTOCOL_DOBAPTIZE_DONE) {
+    });
+    on(P::PROTOCOL_DOBAPTIZE_DONE, [this](platform::Notification& n) {
+        auto v = screen();
         const int result = bodyValue<int>(n, -1);
         if (result == 0) {
             if (v) v->resetBaptize();
@@ -208,13 +187,17 @@ void SmithyMediator::handleNotification(platform::Notification& n) {
             com::SoundPlayer::playBtnQianghuashibai();
         }
         utils::LoadingBar::hide();
-    } else if (name == P::PROTOCOL_SAVEBAPTIZE_DONE) {
+    });
+    on(P::PROTOCOL_SAVEBAPTIZE_DONE, [this](platform::Notification& n) {
+        auto v = screen();
         if (bodyValue<bool>(n, false)) {
             mathext::openWarning(530);
             if (v) v->resetBaptize();
         }
         utils::LoadingBar::hide();
-    } else if (name == P::PROTOCOL_DECOMPOSE_DONE) {
+    });
+    on(P::PROTOCOL_DECOMPOSE_DONE, [this](platform::Notification& n) {
+        auto v = screen();
         // The panel's effect and the success cue only on success; a refusal
         // keeps the list.
         const int result = bodyValue<int>(n, -1);
@@ -226,19 +209,27 @@ void SmithyMediator::handleNotification(platform::Notification& n) {
             com::SoundPlayer::playBtnQianghuashibai();
         }
         utils::LoadingBar::hide();
-    } else if (name == P::PROTOCOL_DECOMPOSE_MONEY) {
+    });
+    on(P::PROTOCOL_DECOMPOSE_MONEY, [this](platform::Notification& n) {
+        auto v = screen();
         if (v && v->decomposeMc()) v->decomposeMc()->setRestitutionCoin(bodyValue<int>(n, 0));
-    } else if (name == P::EVENT_Element_LevelUp_Star) {
-        // Nothing acts on the element stars.
-    } else if (name == P::PROTOCOL_INLAY_DONE) {
+    });
+    // Nothing acts on the element stars.
+    on(P::EVENT_Element_LevelUp_Star, [] {});
+    on(P::PROTOCOL_INLAY_DONE, [this] {
+        auto v = screen();
         // The forge's socket result, or the workshop's set and removal results
         // (the same name): the socket tab reads its own equipment again.
         if (v) v->resetInlayGem();
         utils::LoadingBar::hide();
-    } else if (name == P::PROTOCOL_FORGE_EQUIP_RES) {
+    });
+    on(P::PROTOCOL_FORGE_EQUIP_RES, [this] {
+        auto v = screen();
         utils::LoadingBar::hide();
         if (v && v->castingMc()) v->castingMc()->updateCasting();
-    } else if (name == P::PROTOCOL_CAST_EQUIP_RES) {
+    });
+    on(P::PROTOCOL_CAST_EQUIP_RES, [this](platform::Notification& n) {
+        auto v = screen();
         const int result = bodyValue<int>(n, -1);
         utils::LoadingBar::hide();
         if (v) v->updateBag(v->currentPage());
@@ -247,7 +238,9 @@ void SmithyMediator::handleNotification(platform::Notification& n) {
             com::SoundPlayer::playBtnQianghuachenggong();
         else if (result == 1)
             com::SoundPlayer::playBtnQianghuashibai();
-    } else if (name == P::PROTOCOL_COMPOSEGEM_DONE) {
+    });
+    on(P::PROTOCOL_COMPOSEGEM_DONE, [this](platform::Notification& n) {
+        auto v = screen();
         const int result = bodyValue<int>(n, -1);
         if (result == 0) {
             if (v) v->playFloat(3);
@@ -260,7 +253,9 @@ void SmithyMediator::handleNotification(platform::Notification& n) {
         }
         if (v) v->updateBag(v->currentPage());
         utils::LoadingBar::hide();
-    } else if (name == Share::PROTOCOL_COMPOSE_DONE) {
+    });
+    on(Share::PROTOCOL_COMPOSE_DONE, [this](platform::Notification& n) {
+        auto v = screen();
         auto body = recordOf(n);
         const int rst = body ? body->value<int>("rst", -1) : -1;
         if (rst == 0) {
@@ -274,37 +269,55 @@ void SmithyMediator::handleNotification(platform::Notification& n) {
         }
         if (v) v->updateBag(v->currentPage());
         utils::LoadingBar::hide();
-    } else if (name == P::PROTOCOL_BATCHBAPTIZE_RESP) {
+    });
+    on(P::PROTOCOL_BATCHBAPTIZE_RESP, [this](platform::Notification& n) {
         auto body = recordOf(n);
         if (batch_ && body) batch_->updateData(body->value<std::vector<s::BaptizeItemProps>>("props", {}));
-    } else if (name == P::PROTOCOL_BATCHBAPTIZE_SAVE_RESP) {
+    });
+    on(P::PROTOCOL_BATCHBAPTIZE_SAVE_RESP, [this](platform::Notification& n) {
         auto body = recordOf(n);
         if (batch_ && body && body->value<bool>("isSaved", false)) {
             batch_->onSavedRecived();
             utils::LoadingBar::hide();
         }
-    } else if (name == P::PROTOCOL_BATCHBAPTIZE_NEED) {
+    });
+    on(P::PROTOCOL_BATCHBAPTIZE_NEED, [this](platform::Notification& n) {
+        auto v = screen();
         utils::LoadingBar::hide();
         auto body = recordOf(n);
         if (v && v->strengthenMc() && body)
             v->strengthenMc()->showBatchConfirm(body->value<int>("level", 0), body->value<int>("money", 0));
-    } else if (name == Module::Module_Opened || name == Module::Module_Closed) {
+    });
+    // Another screen over the forge holds it while open (the card exchange, the
+    // fortune cat, the mall).
+    auto covered = [this](platform::Notification& n, bool opened) {
+        auto v = screen();
         auto* other = n.bodyAs<std::shared_ptr<basic::BasicMediator>>();
         if (!v || !other || !*other || other->get() == this) return;
         const std::string& who = (*other)->mediatorName();
         if (who == "CardExchangeMediator" || who == "FortuneCatMediator" || who == "MallMediator") {
-            v->setEnable(name == Module::Module_Closed);
-            if (composeRule_ && name == Module::Module_Opened) composeRule_->setVisible(false);
+            v->setEnable(!opened);
+            if (composeRule_ && opened) composeRule_->setVisible(false);
         }
-    } else if (name == P::EVENT_DRAG_REMOVE) {
+    };
+    on(Module::Module_Opened, [covered](platform::Notification& n) { covered(n, true); });
+    on(Module::Module_Closed, [covered](platform::Notification& n) { covered(n, false); });
+    on(P::EVENT_DRAG_REMOVE, [this](platform::Notification& n) {
+        auto v = screen();
         auto* slot = n.bodyAs<GameLogic::ItemLabel*>();
         if (v && slot) v->clearEquipLabels(*slot);
-    } else if (name == Share::PlayerPropertySrvPtl_UPDATE) {
+    });
+    on(Share::PlayerPropertySrvPtl_UPDATE, [this] {
+        auto v = screen();
         if (v) v->updateBaseInfo();
-    } else if (name == Share::ToCntBagItemOut_UPDATE) {
+    });
+    on(Share::ToCntBagItemOut_UPDATE, [this] {
+        auto v = screen();
         if (v && v->strengthenMc()) v->strengthenMc()->updateBagItems();
         if (v) v->updateBag(v->currentPage());
-    } else if (name == Share::ITEM_PROPERTY_CHANGE) {
+    });
+    on(Share::ITEM_PROPERTY_CHANGE, [this](platform::Notification& n) {
+        auto v = screen();
         auto body = recordOf(n);
         auto item =
             body ? std::dynamic_pointer_cast<GameLogic::EquipItem>(body->value<GameLogic::ItemPtr>("item", nullptr))
@@ -317,15 +330,14 @@ void SmithyMediator::handleNotification(platform::Notification& n) {
             v->strengthenMc()->updateBagItems();
             v->updateBag(v->currentPage());
         }
-    } else if (name == P::EVENT_STRENGTHENPRE_BATCH_END) {
+    });
+    on(P::EVENT_STRENGTHENPRE_BATCH_END, [this] {
+        auto v = screen();
         if (v) v->setTabsEnabled(true);
-    } else if (name == P::EVENT_SHOW_INLAYRULE) {
-        showInlayRule();
-    } else if (name == P::EVENT_SHOW_COMPOSERULE) {
-        showComposeRule();
-    } else if (name == P::EVENT_SHOW_BATCH) {
-        showBatchPanel();
-    }
+    });
+    on(P::EVENT_SHOW_INLAYRULE, [this] { showInlayRule(); });
+    on(P::EVENT_SHOW_COMPOSERULE, [this] { showComposeRule(); });
+    on(P::EVENT_SHOW_BATCH, [this] { showBatchPanel(); });
 }
 
 void SmithyMediator::showBatchPanel() {

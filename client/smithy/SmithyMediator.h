@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "client/basic/BasicMediator.h"
+#include "client/basic/TypedMediator.h"
 
 namespace GameLogic {
 class RulePanel;
@@ -25,7 +25,7 @@ class ComposeRuleView;
 class SmithyProxy;
 class SmithyView;
 
-class SmithyMediator : public basic::BasicMediator {
+class SmithyMediator : public basic::TypedMediator {
 public:
     static constexpr std::string_view NAME = "SmithyMediator";
 
@@ -35,8 +35,6 @@ public:
     void onRegister() override;
     void openMediator(com::RecordPtr body = nullptr) override;
     void closeMediator() override;
-    std::vector<std::string> listNotificationInterests() const override;
-    void handleNotification(platform::Notification& n) override;
 
     std::shared_ptr<SmithyView> screen() const;
     SmithyProxy& proxy() const { return *proxy_; }
@@ -45,6 +43,7 @@ public:
     ComposeRuleView* composeRule() const { return composeRule_.get(); }
 
 private:
+    void addHandlers();
     void showBatchPanel();
     void showInlayRule();
     void showComposeRule();

@@ -29,6 +29,9 @@ TEST_F(Journey, APlayerSpinsTheBigWheelOnceAndTenTimes) {
     EXPECT_NEAR(std::fmod(std::fmod(pointer->rotation(), 360) + 360, 360), 90, 0.05) << "sector 4 at 90 degrees";
     screenshot("bigwheel_02_spun.png");
     EXPECT_EQ(ui->text("countTf"), "11");
+    // The spin's 10 points put the player on the list, behind 320 and 210.
+    EXPECT_EQ(ui->text("myScoreTf"), "10");
+    EXPECT_EQ(ui->text("myRankTf"), "3");
     ASSERT_TRUE(ui->tap("tenBtn"));
     ASSERT_TRUE(ui->waitUntil([&] { return server->logged("spun the big wheel 10 time(s)"); }, "ten spins"));
     ASSERT_TRUE(ui->waitUntil([&] { return ui->text("countTf") == "1"; }, "one spin left"));

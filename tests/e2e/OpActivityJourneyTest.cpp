@@ -104,12 +104,17 @@ TEST_F(Journey, APlayerWalksTheSpecialPanelsAndClaimsTheContinuousRecharge) {
     ASSERT_TRUE(ui->waitUntil([&] { return server->logged("opPanels: content of 6020 sent to yuan05"); },
                               "the limited-time draw"));
     ASSERT_TRUE(ui->waitUntil([&] { return ui->text("limitDraw_mc/countTimeTf") == "免费"; }, "the free draw"));
+    // The player's place is his score's among the list's (1280, 960, 410 before his 40).
+    EXPECT_EQ(ui->text("limitDraw_mc/mysroceTf"), "40");
+    EXPECT_EQ(ui->text("limitDraw_mc/myrankTf"), "4");
     const std::string copper = ui->text("coin_mc/coinTf");
     ASSERT_TRUE(ui->tap("limitDraw_mc/freeBtn"));
     ASSERT_TRUE(ui->waitUntil([&] { return server->logged("opPanels: yuan05 drew 1 time(s) (free)"); }, "the draw"));
     ASSERT_TRUE(
         ui->waitUntil([&] { return ui->text("limitDraw_mc/countTimeTf").rfind("01:02:0", 0) == 0; }, "the countdown"));
     EXPECT_TRUE(ui->waitUntil([&] { return ui->text("coin_mc/coinTf") != copper; }, "the copper on the role bar"));
+    EXPECT_EQ(ui->text("limitDraw_mc/mysroceTf"), "50") << "the draw's 10 points";
+    EXPECT_EQ(ui->text("limitDraw_mc/myrankTf"), "4");
     ui->idle(1500);
     screenshot("opactivity_08_draw.png");
     ASSERT_TRUE(ui->tap("CloseBtn"));

@@ -13,6 +13,7 @@
 #include "platform/display/LiveObjects.h"
 #include "platform/movie/MovieClip.h"
 #include "tests/e2e/Journey.h"
+#include "tests/support/LiveCounts.h"
 
 namespace {
 
@@ -74,16 +75,7 @@ TEST_F(Journey, EveryScreenOfTheSixFeaturesAndTheMailGivesBackWhatItMadeWhenItCl
     };
     // Art and icons load off the loop: the counts are read once two readings
     // half a second apart agree.
-    const auto settled = [&] {
-        Counts last = counted();
-        for (int i = 0; i < 20; ++i) {
-            ui->idle(500);
-            const Counts now = counted();
-            if (now == last) break;
-            last = now;
-        }
-        return last;
-    };
+    const auto settled = [&] { return testing_support::settled(counted, [&] { ui->idle(500); }); };
     for (const Screen& s : screens) {
         SCOPED_TRACE(s.module);
         ASSERT_TRUE(openAndClose(s));

@@ -210,7 +210,9 @@ TEST_F(TeamRaidTimedJourney, AnInvitationFromTheTownJoinsTheRoomAndTheLeadersSta
 
     // The leader starts: the room closes into the fight, which plays to its end.
     ASSERT_TRUE(ui->waitUntil([&] { return server->logged("the room's leader started the fight"); }, "the start"));
+    EXPECT_TRUE(server->logged("the room's leader started the fight; 1/101 won"));
     ASSERT_TRUE(ui->waitFor("__Battle_UI", 30000)) << "the battle plays";
+    ASSERT_NO_FATAL_FAILURE(expectFighters("秋原", 12, "山贼", 5)) << "the player's own fighter against the section's";
     EXPECT_FALSE(Module::IsOpenModule("TeamRaidModule"));
     ASSERT_TRUE(ui->waitFor("ExitBtn", 200000));
     ui->idle(2000);

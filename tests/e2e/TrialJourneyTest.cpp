@@ -1,8 +1,9 @@
 // The trial land's road: the role of the whole game opens the trial land from
 // its building in the town on a Monday, opens the mountain, finds its second
 // stage closed today and greyed, chooses the first stage's second difficulty and fights
-// it; after the battle the trial land opens again on the mountain, the stage
-// has one attempt less and the stand-in took the fight's vigour. Then the
+// it (its own fighter against the trial table's monsters, won); after the
+// battle the trial land opens again on the mountain, the stage has one
+// attempt less, the stand-in took the fight's vigour and paid its copper. Then the
 // dragon hole: a game of three rounds, the second lost and reversed for
 // gold, after which the boxes come back with one game less.
 #include "tests/e2e/Journey.h"
@@ -51,6 +52,9 @@ TEST_F(TrialJourney, AMountainStageFoughtAtItsSecondDifficultyReopensTheMountain
     EXPECT_EQ(ui->text("woodmountain_ui/difficulty_selected/leftTimes"), "3");
     ui->idle(800);
     screenshot("trial_03_difficulty.png");
+    const auto before = standInState();
+    ASSERT_TRUE(before.contains("roles") && before["roles"].contains("yuan05")) << "the role's values are kept";
+    const auto copperBefore = before["roles"]["yuan05"]["copper"].get<std::int64_t>();
     ASSERT_TRUE(ui->tap("woodmountain_ui/difficulty_selected/difficulty_1"));
     ASSERT_TRUE(ui->waitUntil([&] { return server->logged("fight 5260 answered (stage 1,1,1102"); }, "the fight"));
     ASSERT_TRUE(ui->waitFor("__Battle_UI", 30000)) << "the stage's battle plays";
@@ -61,6 +65,12 @@ TEST_F(TrialJourney, AMountainStageFoughtAtItsSecondDifficultyReopensTheMountain
     ASSERT_TRUE(ui->tap("ExitBtn"));
     ASSERT_TRUE(ui->waitFor("woodmountain_ui/homePage/spear", 60000)) << "the trial land again, on the mountain";
     EXPECT_TRUE(server->logged("trial: yuan05 fought stage 1,1 at difficulty 1102"));
+    {
+        const auto kept = standInState();
+        EXPECT_EQ(kept["trial"]["yuan05"]["1,1"], 1) << "one attempt kept as used";
+        EXPECT_EQ(kept["roles"]["yuan05"]["copper"].get<std::int64_t>(), copperBefore + 500)
+            << "the won fight's copper";
+    }
     ui->idle(1500);
     ASSERT_TRUE(ui->tap("woodmountain_ui/homePage/spear"));
     ASSERT_TRUE(ui->waitUntil([&] { return static_cast<bool>(ui->find("woodmountain_ui/difficulty_selected")); },

@@ -187,7 +187,9 @@ TEST_F(WelfareJourney, ClaimTheFirstRechargeGiftAndTheRebateIntoTheRoleBar) {
     ui->idle(500);
     ASSERT_TRUE(ui->tap("roleUI/benefitBtn"));
     ASSERT_TRUE(ui->waitFor("BenefitModule/getBtn", 20000));
-    EXPECT_EQ(ui->text("BenefitModule/itemNum0tf"), "x0");
+    EXPECT_EQ(ui->text("BenefitModule/itemNum0tf"), "") << "no rewards of x0";
+    EXPECT_FALSE(ui->find("BenefitModule/num1/num_0")) << "no placeholder figures";
+    screenshot("welfare_08_rebate_after_the_claim.png");
 }
 
 // The team dungeons' tile lies beyond the hub's first view: a sideways drag

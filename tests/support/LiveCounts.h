@@ -50,6 +50,20 @@ void expectTwentyOpeningsGiveBack(OpenAndClose&& openAndClose, Read&& read) {
     EXPECT_EQ(read(), before);
 }
 
+// Art and icons load off the loop: reads through `read` until two readings
+// agree, letting `wait` run the loop between them (twenty times at most).
+template <class Read, class Wait>
+auto settled(Read&& read, Wait&& wait) {
+    auto last = read();
+    for (int i = 0; i < 20; ++i) {
+        wait();
+        auto now = read();
+        if (now == last) break;
+        last = now;
+    }
+    return last;
+}
+
 // The counts without the renderer's kept pictures, read after a render: for
 // a screen whose closing reopens another (the town), whose kept pictures
 // follow that screen's own clock.

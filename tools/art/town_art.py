@@ -187,7 +187,10 @@ sym("mainui_UI", "sprite", children=[inst("chat_bar", "chatUI", 0, 640), inst("t
     inst("bottom_bar", "bottomUI", 536, 420), inst("role_bar", "roleUI", 0, 0)])
 
 # ---------------------------------------------------------------- map
-W = 3700
+# The buildings the features declare with their own art (kit.town_building)
+# stand east of the silver mine, one every 200 points; the map grows with them.
+declared = kit.town_buildings()
+W = max(3700, 3540 + 200 * len(declared) + 60)
 far = [shp([rect(0, 0, 1800, 640, "#8FCBEA"), rect(0, 0, 1800, 120, "#6FB3DF"), circ(1400, 90, 46, "#FFF2A8")]),
        shp([path([[0, 330], [160, 170], [330, 300], [520, 130], [720, 290], [900, 160], [1100, 300], [1300, 150], [1500, 290], [1650, 190], [1800, 300], [1800, 640], [0, 640]], "#6C8FA8")]),
        shp([path([[0, 360], [200, 250], [420, 340], [640, 240], [860, 350], [1080, 250], [1300, 340], [1540, 240], [1800, 340], [1800, 640], [0, 640]], "#5E8A6A")])]
@@ -297,6 +300,16 @@ for (n, label, x, y, w, h) in east:
     kids = [shp(art, "DragSp"),
             shp([kit.rrect(w * 0.1, h - 32, w * 0.8, 26, 8, "#2A1A0C", 0.8)]),
             txt(None, w * 0.8, 24, label, 17, "#FFF2C8", w * 0.1, h - 31, bold=True, align="center"),
+            {"symbol": "lock_box", "name": "lockMc", "x": w - 16, "y": 6}]
+    sym("jz_" + n, "sprite", children=kids)
+    near.append(inst("jz_" + n, n, x, y))
+for i, b in enumerate(declared):
+    n, w, h = b["name"], 150, 130
+    x, y = 3540 + 200 * i, 390
+    near.insert(5, shp([path([[x + w / 2 - 12, y + h], [x + w / 2 + 12, y + h], [x + w / 2 + 20, 540], [x + w / 2 - 20, 540]], "#D9C08A")]))
+    kids = [shp(kit.building_items(w, h, b["wall"], b["roof"]), "DragSp"),
+            shp([kit.rrect(w * 0.1, h - 32, w * 0.8, 26, 8, "#2A1A0C", 0.8)]),
+            txt(None, w * 0.8, 24, b["label"], 17, "#FFF2C8", w * 0.1, h - 31, bold=True, align="center"),
             {"symbol": "lock_box", "name": "lockMc", "x": w - 16, "y": 6}]
     sym("jz_" + n, "sprite", children=kids)
     near.append(inst("jz_" + n, n, x, y))

@@ -624,6 +624,40 @@ def village_scene_items(w=1136, h=640, dusk=False):
 
 
 # ---------------------------------------------------------------- buildings and backgrounds
+# The folder of the town's buildings that features declare: each is one small
+# description written by its feature's art generator (town_building) and laid
+# out on the town map by the town's generator (tools/art/town_art.py).
+TOWN_BUILDINGS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "art", "town_buildings")
+
+
+def town_building(name, label, wall, roof="#8A3A2A"):
+    """Declares a feature's building of the town map: the clip `name` (the
+    control the feature's town entry names), drawn as a building with walls
+    `wall`, roof `roof` and the caption `label`, with its press area and red
+    dot as the town's own buildings have them. Writes
+    tools/art/town_buildings/<name>.json; tools/art/town_art.py then places it."""
+    if not name.isidentifier():
+        raise ValueError("town_building: %r is no instance name" % name)
+    for c in (wall, roof):
+        rgb(c)
+    os.makedirs(TOWN_BUILDINGS, exist_ok=True)
+    with open(os.path.join(TOWN_BUILDINGS, name + ".json"), "w", encoding="utf-8") as f:
+        json.dump({"name": name, "label": label, "wall": wall, "roof": roof}, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+
+
+def town_buildings():
+    """The buildings the features declared (town_building), by name."""
+    if not os.path.isdir(TOWN_BUILDINGS):
+        return []
+    out = []
+    for file in sorted(os.listdir(TOWN_BUILDINGS)):
+        if file.endswith(".json"):
+            with open(os.path.join(TOWN_BUILDINGS, file), encoding="utf-8") as f:
+                out.append(json.load(f))
+    return out
+
+
 def building_items(w, h, wall, roof="#8A3A2A", tower=False):
     """A building whose base line is y = h: shadow, walls, roof, door, windows."""
     roof_h = h * (0.34 if not tower else 0.22)

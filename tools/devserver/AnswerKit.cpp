@@ -1,5 +1,6 @@
 #include "tools/devserver/AnswerKit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -31,6 +32,36 @@ std::int32_t sectionInt(const platform::JsonValue& o, const char* key, std::int3
         return whole<std::int32_t>(o[key], key);
     } catch (const platform::FormatError& e) {
         throw platform::FormatError("scenario: " + std::string(section) + " " + e.what());
+    }
+}
+
+std::vector<RankRow> rankingWith(const platform::JsonValue& rows, const std::string& name, std::int32_t score,
+                                 std::int32_t& place) {
+    std::vector<RankRow> out;
+    if (rows.is_array())
+        for (const auto& e : rows) {
+            RankRow row{e.is_object() && e.contains("name") && e["name"].is_string() ? e["name"].get<std::string>()
+                                                                                     : std::string(),
+                        sectionInt(e, "score", 0, "ranking")};
+            if (row.name != name) out.push_back(std::move(row));
+        }
+    if (score > 0) out.push_back({name, score});
+    // The player ranks after the rows of his score: they reached it first.
+    std::stable_sort(out.begin(), out.end(), [](const RankRow& a, const RankRow& b) { return a.score > b.score; });
+    place = 0;
+    for (std::size_t i = 0; i < out.size(); ++i)
+        if (out[i].name == name && score > 0) place = static_cast<std::int32_t>(i + 1);
+    return out;
+}
+
+void writeRanking(platform::ByteArray& out, const std::vector<RankRow>& rows) {
+    out.writeInt(static_cast<std::int32_t>(rows.size()));
+    for (const auto& r : rows) {
+        out.writeString("g-" + r.name);
+        out.writeString(r.name);
+        out.writeInt(40);
+        out.writeInt(1);
+        out.writeInt(r.score);
     }
 }
 

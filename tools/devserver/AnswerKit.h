@@ -28,6 +28,21 @@ Bytes warningBody(int row, const std::vector<std::string>& params = {});
 // the section and the key.
 std::int32_t sectionInt(const platform::JsonValue& o, const char* key, std::int32_t fallback, std::string_view section);
 
+// One line of an event's ranking (the wire's IncomeRank).
+struct RankRow {
+    std::string name;
+    std::int32_t score = 0;
+};
+// The scenario's ranking `rows` ([{"name", "score"}]) with the player `name`
+// on it by his own `score` (a row of his name in the scenario gives way; no
+// row while his score is 0), best first; `place` is his (from 1; 0 when he is
+// not on it).
+std::vector<RankRow> rankingWith(const platform::JsonValue& rows, const std::string& name, std::int32_t score,
+                                 std::int32_t& place);
+// A ranking as the client reads it: the count, then guid, name, level,
+// appearance and score a row.
+void writeRanking(platform::ByteArray& out, const std::vector<RankRow>& rows);
+
 // The one reader of the numbers of the scenario and of the state file: `v` as
 // a whole number within T's range. Anything else (a number beyond T, one with
 // a fraction, a text, a list, null) is refused with a FormatError naming `key`

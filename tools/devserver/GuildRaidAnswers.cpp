@@ -326,11 +326,11 @@ private:
             int level = 1;
             for (const auto& f : foes) level = std::max(level, f.value("level", 1));
             const platform::XmlNode row = sectionRow(point);
-            outcome =
-                stageFight(battle,
-                           roleAgainst(server_, r.account, foes, std::string(platform::xml::childTextOr(row, "关卡名")),
-                                       level, platform::xml::toInt(platform::xml::childTextOr(row, "忍卡appr"))),
-                           fightSeed({r.account, "guildRaid", key, std::to_string(whole<std::int32_t>((*k)["count"], "count"))}));
+            outcome = stageFight(
+                battle,
+                roleAgainst(server_, r.account, foes, std::string(platform::xml::childTextOr(row, "关卡名")), level,
+                            platform::xml::toInt(platform::xml::childTextOr(row, "忍卡appr"))),
+                fightSeed({r.account, "guildRaid", key, std::to_string(whole<std::int32_t>((*k)["count"], "count"))}));
             // The fight that fells the section brings its rewards; the currencies show in the award.
             if (outcome.won) {
                 Json currencies = Json::array();

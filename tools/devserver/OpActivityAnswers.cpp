@@ -222,7 +222,7 @@ private:
                                totalsState(role, income, goal, step));
             }
         } else if (income == kWheel) {
-            writeWheel(b, role);
+            writeWheel(b, role, r.account);
         } else if (income == 6016 && e.is_object()) {
             b.writeInt(sectionInt(e, "exp", 0, "opActivity event"));
             b.writeInt(0);
@@ -289,19 +289,15 @@ private:
         if (role.spins < 0) role.spins = sectionInt(wheel(), "times", 10, "opActivity.wheel");
         return role.spins;
     }
-    void writeWheel(platform::ByteArray& b, Role& role) const {
+    void writeWheel(platform::ByteArray& b, Role& role, const std::string& account) const {
         const auto& w = wheel();
         b.writeString(text(w, "desc"));
-        for (std::int32_t v : {1, 0, 0, 0, role.spun * 10, 0, 0, 0, spins(role)}) b.writeInt(v);
-        const auto& ranking = member(w, "ranking");
-        b.writeInt(static_cast<std::int32_t>(ranking.is_array() ? ranking.size() : 0));
-        for (const auto& e : ranking) {
-            b.writeString("g-" + text(e, "name"));
-            b.writeString(text(e, "name"));
-            b.writeInt(40);
-            b.writeInt(1);
-            b.writeInt(sectionInt(e, "score", 0, "opActivity.wheel.ranking"));
-        }
+        // The player's points (10 a spin) place him on the list among the scenario's players.
+        const std::int32_t points = role.spun * 10;
+        std::int32_t place = 0;
+        const auto rows = rankingWith(member(w, "ranking"), server_.var("roleName", account), points, place);
+        for (std::int32_t v : {1, 0, 0, 0, points, place, 0, 0, spins(role)}) b.writeInt(v);
+        writeRanking(b, rows);
         for (const char* list : {"sectors", "ranks"}) {
             const auto& l = member(w, list);
             b.writeInt(static_cast<std::int32_t>(l.is_array() ? l.size() : 0));

@@ -176,16 +176,6 @@ private:
     static void writeAwards(platform::ByteArray& b, const platform::JsonValue& awards) {
         recordbuilder::writeAwards(b, awards);
     }
-    static void writeRanking(platform::ByteArray& b, const platform::JsonValue& ranking) {
-        b.writeInt(static_cast<std::int32_t>(sizeOf(ranking)));
-        for (const auto& e : ranking) {
-            b.writeString("g-" + text(e, "name"));
-            b.writeString(text(e, "name"));
-            b.writeInt(40);
-            b.writeInt(1);
-            b.writeInt(sectionInt(e, "score", 0, "opPanels ranking"));
-        }
-    }
 
     // Gives an award list: currencies to the role's values, items to its bag.
     void give(Request& r, const platform::JsonValue& awards) { giveAwards(server_, r.connection, r.account, awards); }
@@ -246,11 +236,14 @@ private:
         case kDraw: {
             const std::int32_t cd = static_cast<std::int32_t>(std::max(0.0, role.freeAt - now()));
             const std::int32_t made = role.draws % guarantee();
+            // The player stands on the list by his own score, and his place is that one.
+            std::int32_t place = 0;
+            const auto rows = rankingWith(member(e, "ranking"), server_.var("roleName", r.account), score(role), place);
             for (std::int32_t v :
                  {10, 10, sectionInt(e, "oneTake", 200, "opPanels.6020"),
-                  sectionInt(e, "tenTake", 1800, "opPanels.6020"), cd, guarantee() - made, score(role), 1})
+                  sectionInt(e, "tenTake", 1800, "opPanels.6020"), cd, guarantee() - made, score(role), place})
                 b.writeInt(v);
-            writeRanking(b, member(e, "ranking"));
+            writeRanking(b, rows);
             b.writeString(text(e, "desc"));
             b.writeInt(sectionInt(e, "itemId", 0, "opPanels.6020"));
             break;
@@ -269,12 +262,14 @@ private:
             }
             break;
         }
-        case kRank:
+        case kRank: {
             b.writeString(text(e, "desc"));
             b.writeInt(sectionInt(e, "myrank", 0, "opPanels.6022"));
             b.writeInt(sectionInt(e, "mygold", 0, "opPanels.6022"));
-            writeRanking(b, member(e, "ranking"));
+            std::int32_t listed = 0;  // the recharge ranking's own place is the scenario's
+            writeRanking(b, rankingWith(member(e, "ranking"), std::string(), 0, listed));
             break;
+        }
         case kExchange: {
             b.writeString(text(e, "desc"));
             const auto& list = formulas(role);

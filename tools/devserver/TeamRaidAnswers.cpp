@@ -45,8 +45,9 @@
 // The leader's own fight (5290) is the scenario's "battles" entry (its
 // refusals stand), fought by the role's team against the monsters of the
 // section's row of the team dungeon table (zudui.xml); it takes the row's
-// vigour (挑战消耗), and a won one clears the section (2) and opens the next
-// (see fight). The second player's fight is fought the same way.
+// vigour (挑战消耗), and a won one clears the section (2), opens the next and
+// brings the battle's award (see fight). The fight the second player starts
+// in his room is fought, charged and paid the same way.
 // What the roles changed is kept in the state file (section "teamRaid").
 #include <algorithm>
 #include <iostream>
@@ -519,19 +520,33 @@ private:
         battles["battles"] = platform::JsonValue::object();
         battles["battles"][std::to_string(kLeaderStarted)] = platform::JsonValue{{"default", memberBattle_}};
         const std::string account = r.account;
-        const std::int32_t section = room.second;
-        const auto battle = answerBattleRequest(battles, server_.config().scenarioDir, kLeaderStarted, {},
-                                                [&](platform::JsonValue& b) { castSection(account, section, b); });
+        const auto [duplicate, section] = room;
+        FightOutcome outcome;
+        const auto battle =
+            answerBattleRequest(battles, server_.config().scenarioDir, kLeaderStarted, {},
+                                [&](platform::JsonValue& b) { outcome = castSection(account, section, b); });
         if (!battle) return;
         std::vector<Bytes> frames{buildFrame(kLeaderStarted, {})};
         frames.insert(frames.end(), battle->frames.begin(), battle->frames.end());
         std::weak_ptr<Connection> weak = r.connection.shared_from_this();
-        server_.loop().setTimeout(static_cast<double>(startAfterS_) * 1000.0, [weak, frames] {
-            auto c = weak.lock();
-            if (!c || !c->open() || c->silenced()) return;
-            for (const Bytes& f : frames) c->send(f);
-            std::cout << "devserver: the room's leader started the fight" << std::endl;
-        });
+        // The player's fight in the room as the room's own: its vigour, and when
+        // won the section cleared and the award paid.
+        server_.loop().setTimeout(
+            static_cast<double>(startAfterS_) * 1000.0,
+            [this, weak, frames, account, duplicate, section, won = outcome.won, award = battle->award] {
+                auto c = weak.lock();
+                if (!c || !c->open() || c->silenced()) return;
+                for (const Bytes& f : frames) c->send(f);
+                if (won) cleared(roleOf(account), duplicate, section);
+                if (auto* roles = server_.answers<RoleAnswerSet>()) {
+                    roles->spendVigour(account, costOf(section));
+                    for (const char* list : {"award", "randAward"})
+                        if (award.is_object() && award.contains(list)) roles->earnAll(account, award[list]);
+                    roles->pushValues(*c, account);
+                }
+                std::cout << "devserver: the room's leader started the fight; " << duplicate << "/" << section
+                          << (won ? " won" : " lost") << std::endl;
+            });
     }
 
     void join(Request& r, std::int32_t duplicate, std::int32_t section, const std::string& leader) {

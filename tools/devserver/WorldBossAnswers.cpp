@@ -302,8 +302,8 @@ private:
             std::cout << "devserver: world boss fight refused" << std::endl;
             return true;
         }
-        const auto dealt =
-            static_cast<std::int32_t>(std::min<std::int64_t>(outcome.dealt, whole<std::int32_t>(world_["left"], "left")));
+        const auto dealt = static_cast<std::int32_t>(
+            std::min<std::int64_t>(outcome.dealt, whole<std::int32_t>(world_["left"], "left")));
         Json& k = role(r.account);
         k["damage"] = valueOr(k, "damage", 0) + dealt;
         k["last"] = dealt;

@@ -270,9 +270,12 @@ def benefit_movie():
     k = kit.Kit()
     W, H = 820, 530
     syms = slot_symbols("__bf")
-    syms.append(digit_clip("__bf_digit", "#FFD36A", 30, 35))
+    # Digits as wide as their 35-point pitch, so a figure reads as one number;
+    # hidden until the player's row fills them (a panel without a row shows none).
+    syms.append(digit_clip("__bf_digit", "#FFD36A", 46, 35))
     for n, digits_count in ((1, 7), (2, 7), (3, 3)):
-        syms.append(sprite("__bf_num%d" % n, [use("__bf_digit", "num_%d" % i, x=i * 35) for i in range(digits_count)]))
+        syms.append(sprite("__bf_num%d" % n, [dict(use("__bf_digit", "num_%d" % i, x=i * 35), visible=False)
+                                               for i in range(digits_count)]))
     rows = [("累计充值钻石", "num1", 130), ("累计获得VIP经验", "num2", 186), ("累计月卡次数", "num3", 242)]
     kids = [k.panel("DragSp", W, H, ""),
             k.title_plate(None, "充值返利", x=(W - kit.title_plate_width("充值返利")) / 2, y=10),
@@ -284,7 +287,7 @@ def benefit_movie():
     for i, word in enumerate(("可领取元宝", "可领取月卡", "可领取VIP经验")):
         x = 140 + i * 200
         kids += [use("__bf_slot", "item%d" % i, x=x, y=342),
-                 text("itemNum%dtf" % i, 150, 26, "x0", 20, "#FFE9A8", x=x - 39, y=420),
+                 text("itemNum%dtf" % i, 150, 26, "", 20, "#FFE9A8", x=x - 39, y=420),
                  text(None, 150, 22, word, 17, "#D8C8A8", x=x - 39, y=314)]
     kids += [k.button("getBtn", "领取返利", 200, 56, color=kit.ROLE["confirm"], x=(W - 200) / 2, y=458),
              k.close_button("CloseBtn", x=W - 56, y=10)]

@@ -44,14 +44,18 @@ LimitTimeDrawPanel::LimitTimeDrawPanel(std::shared_ptr<platform::DisplayObjectCo
     if (!art_) return;
     auto alive = alive_.watch();
     const auto* p = art_.get();
-    free_ = buttons_.add(p, "freeBtn", [this, alive] {
-        if (alive.expired()) return;
-        if (!canFree_) {
-            mathext::openWarning(WARNING);
-            return;
-        }
-        if (actions_.claim) actions_.claim(income_, 0, 0);
-    });
+    // Cooling down, the free draw's button shows its grey copy.
+    free_ = buttons_.add(
+        p, "freeBtn",
+        [this, alive] {
+            if (alive.expired()) return;
+            if (!canFree_) {
+                mathext::openWarning(WARNING);
+                return;
+            }
+            if (actions_.claim) actions_.claim(income_, 0, 0);
+        },
+        true);
     one_ = buttons_.add(p, "oneBtn", [this, alive] {
         if (!alive.expired()) paidDraw(false);
     });

@@ -17,9 +17,13 @@ OpActivityTile::OpActivityTile(std::shared_ptr<platform::DisplayObjectContainer>
     if (!art_) return;
     if (auto title = art::field(art_.get(), "titleTf")) title->setMouseEnabled(false);
     auto alive = alive_.watch();
-    receive_ = buttons_.add(art_.get(), "receiveBtn", [this, alive] {
-        if (!alive.expired()) onClaim();
-    });
+    // A step not reached yet shows its claim button as the grey copy.
+    receive_ = buttons_.add(
+        art_.get(), "receiveBtn",
+        [this, alive] {
+            if (!alive.expired()) onClaim();
+        },
+        true);
     for (int i = 0; i < CONST_NUM; ++i) {
         auto slot = art::box(art_.get(), "slot_" + std::to_string(i));
         if (!slot) continue;

@@ -6,6 +6,8 @@
 #include "tests/client/OpActivity/OpActivityFixture.h"
 
 #include "client/GameLogic/utils/rolebag/CardSlot.h"
+#include "client/zek/components/TouchButton.h"
+#include "platform/display/Bitmap.h"
 #include "tools/recordbuilder/RecordBuilder.h"
 
 namespace {
@@ -306,6 +308,8 @@ TEST_F(OpActivityPanelsTest, LimitedDrawCountsDownToTheFreeDrawAndPricesItsDraws
     ASSERT_TRUE(p->visible());
     EXPECT_EQ(p->text("countTimeTf"), "01:02:05");
     EXPECT_FALSE(p->freeBtn()->enabled());
+    ASSERT_TRUE(p->freeBtn()->TextureBmp);
+    EXPECT_TRUE(p->freeBtn()->TextureBmp->visible()) << "the grey copy while it cools down";
     loop.advance(1000);
     EXPECT_EQ(p->text("countTimeTf"), "01:02:04");
     EXPECT_EQ(p->list()->rows().size(), 2u);

@@ -22,6 +22,7 @@
 #include "client/utils/loading/LoadingBar.h"
 #include "client/zek/components/ScrollView.h"
 #include "client/zek/components/TouchButton.h"
+#include "platform/display/Bitmap.h"
 #include "platform/loop/Services.h"
 #include "platform/movie/MovieClip.h"
 #include "platform/render/StageRenderer.h"
@@ -98,6 +99,13 @@ TEST_F(OpActivityTest, OpensFromTheTownListsTheOpenEventsAndAsksForTheFirstTabsC
     EXPECT_EQ(v->rows()[2]->state(), 0);
     EXPECT_FALSE(v->rows()[2]->receiveBtn()->enabled()) << "not reached: a disabled button";
     EXPECT_TRUE(v->rows()[0]->receiveBtn()->enabled());
+    // The disabled one shows its grey copy, the enabled one its colours.
+    for (const auto& [row, grey] : {std::pair{2, true}, std::pair{0, false}}) {
+        const auto& b = *v->rows()[static_cast<std::size_t>(row)]->receiveBtn();
+        ASSERT_TRUE(b.TextureBmp && b.bitmapTexture) << row;
+        EXPECT_EQ(b.TextureBmp->visible(), grey) << row;
+        EXPECT_EQ(b.bitmapTexture->visible(), !grey) << row;
+    }
     EXPECT_DOUBLE_EQ(v->rows()[1]->art()->y() - v->rows()[0]->art()->y(), v->rowHeight());
     screenshot("opactivity.png");
 

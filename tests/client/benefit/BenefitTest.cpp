@@ -74,10 +74,13 @@ TEST_F(BenefitTest, ShowsTheFirstRowOfThePlayerAndClosesForGoodOnTheGrant) {
     auto s = std::dynamic_pointer_cast<ShareDataProxy>(Module::RetrieveProxy(ShareDataProxy::NAME));
     EXPECT_TRUE(s->hasBetaChargeRelease);
 
-    // Reopened: no row any more, the art's defaults, the claim still offered.
+    // Reopened: no row any more, the art's defaults (no figures, no counts),
+    // the claim still offered.
     v = open();
     ASSERT_TRUE(v);
-    EXPECT_EQ(screens::text(v->ui(), "itemNum0tf"), "x0");
+    EXPECT_EQ(screens::text(v->ui(), "itemNum0tf"), "");
+    for (const char* digit : {"num1/num_0", "num2/num_0", "num3/num_0"})
+        EXPECT_FALSE(screens::shown(v->ui(), digit)) << digit;
     EXPECT_TRUE(screens::shown(v->ui(), "getBtn"));
 }
 
@@ -85,7 +88,7 @@ TEST_F(BenefitTest, APlayerWithoutARowSeesTheDefaultsAndCanStillClaim) {
     client::Const::platformUserId = "nobody";
     auto v = open();
     ASSERT_TRUE(v);
-    EXPECT_EQ(screens::text(v->ui(), "itemNum0tf"), "x0");
+    EXPECT_EQ(screens::text(v->ui(), "itemNum0tf"), "");
     tapPart(v->ui(), "getBtn");
     EXPECT_EQ(sentFrames(5148).size(), 1u);
 }

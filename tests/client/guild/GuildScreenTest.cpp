@@ -330,6 +330,13 @@ TEST_F(GuildScreenTest, TheCreationPaneChecksTheNameAndTheGoldThenTheMembershipS
     EXPECT_TRUE(shows(s, "btn_area/content/lock_shop")) << "level 1 locks the shop, skills and war";
     EXPECT_TRUE(shows(s, "btn_area/content/lock_skill"));
     EXPECT_EQ(text(s, "memberCountTf"), "") << "empty until the details arrive";
+    // A locked button says which guild level opens it, and sends nothing.
+    sent();
+    warnings.clear();
+    tapPart(screen->ui().get(), "btn_area/content/battleBtn");
+    tapPart(screen->ui().get(), "btn_area/content/shopBtn");
+    EXPECT_EQ(warnings, (std::vector<int>{601, 601}));
+    EXPECT_TRUE(sent().empty());
 
     push(7050, membership(1, 2, 0, 0));
     EXPECT_FALSE(shows(s, "btn_area/content/lock_shop"));

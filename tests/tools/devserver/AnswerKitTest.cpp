@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/codec/Json.h"
 #include "platform/core/Error.h"
@@ -79,6 +80,29 @@ TEST(StandInNumbers, AKeyReadsItsValueOrTheFallback) {
     EXPECT_THROW(valueOr(o, "huge", 0), platform::FormatError) << "beyond int";
     EXPECT_THROW(valueOr(o, "huge", std::int64_t{0}), platform::FormatError) << "beyond 64 bits";
     EXPECT_THROW(valueOr(platform::Json::parse("[1]"), "level", 1), platform::FormatError) << "no object";
+}
+
+TEST(StandInRanking, ThePlayerStandsOnTheListByHisOwnScore) {
+    const auto rows = platform::Json::parse(
+        R"([{"name": "青岚", "score": 320}, {"name": "白石", "score": 210}, {"name": "远山客", "score": 0}])");
+    struct Case {
+        std::int32_t score, place;
+        std::vector<std::string> names;
+    };
+    const Case cases[] = {
+        {0, 0, {"青岚", "白石"}},  // no points: not on it, his scenario row gone
+        {10, 3, {"青岚", "白石", "远山客"}},
+        {210, 3, {"青岚", "白石", "远山客"}},  // a tie: after who reached it first
+        {500, 1, {"远山客", "青岚", "白石"}},
+    };
+    for (const auto& c : cases) {
+        std::int32_t place = -1;
+        const auto out = devserver::rankingWith(rows, "远山客", c.score, place);
+        std::vector<std::string> names;
+        for (const auto& r : out) names.push_back(r.name);
+        EXPECT_EQ(names, c.names) << c.score;
+        EXPECT_EQ(place, c.place) << c.score;
+    }
 }
 
 }  // namespace

@@ -8,10 +8,10 @@ Buttons::Buttons() = default;
 Buttons::~Buttons() { clear(); }
 
 std::shared_ptr<zek::TouchButton> Buttons::add(const platform::DisplayObjectContainer* in, std::string_view name,
-                                               std::function<void()> action) {
+                                               std::function<void()> action, bool cached) {
     auto skin = box(in, name);
     if (!skin) return nullptr;
-    auto b = std::make_shared<zek::TouchButton>(skin, nullptr, false);
+    auto b = std::make_shared<zek::TouchButton>(skin, nullptr, cached);
     b->addEventListener(platform::MouseEvent::CLICK, [action = std::move(action)](platform::Event&) {
         if (action) action();
     });

@@ -46,8 +46,10 @@ public:
     Buttons(const Buttons&) = delete;
     Buttons& operator=(const Buttons&) = delete;
     // The button over `name` of `in`; nullptr (and nothing wired) when the art has none.
+    // A `cached` button draws its art into a picture and shows a grey copy
+    // while disabled; an uncached one animates the art and is brightened.
     std::shared_ptr<zek::TouchButton> add(const platform::DisplayObjectContainer* in, std::string_view name,
-                                          std::function<void()> action);
+                                          std::function<void()> action, bool cached = false);
     void clear();
 
 private:

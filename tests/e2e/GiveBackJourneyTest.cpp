@@ -1,0 +1,233 @@
+// Every screen a player reaches from the town gives back what it made when it
+// closes. The screens are what the features declare as their town entries
+// (each module a town control opens, by every control that opens it) and the
+// bar buttons that open a screen without an entry; each is opened by the taps
+// of a player and closed by the player, by its own close button and by Escape
+// in turn, twenty-two times. After the first two (which fill the run's
+// caches: the screen's art kept by its package, the tables, the icons, the
+// feature guide a first opening plays) every count of the live display
+// objects, clips, bitmaps and their bytes, icon holders and the renderer's kept
+// pictures is read, and after twenty more it is found where it was. A screen
+// whose feature declares a town entry joins the walk by it, as a test of its
+// own.
+#include <algorithm>
+#include <array>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "client/basic/Module.h"
+#include "platform/display/KeyboardEvent.h"
+#include "platform/render/StageRenderer.h"
+#include "tests/e2e/Journey.h"
+#include "tests/support/LiveCounts.h"
+#include "tests/support/TownEntriesOfTheBuild.h"
+
+namespace {
+
+using journeys::Journey;
+using testing_support::LiveCounts;
+using utils::Module;
+
+// The taps that open a screen: each but the last shows the next control (a
+// menu), the last opens the screen.
+using Way = std::vector<std::string>;
+
+struct TownScreen {
+    std::string module;
+    // Every way in, in the order the entries name them: the journey takes the
+    // first one whose first control the town shows.
+    std::vector<Way> ways;
+    // The town's control of a screen that holds the ways (a hub of tiles),
+    // opened once and left open beneath the screen; "" for none.
+    std::string hub = {};
+};
+
+void PrintTo(const TownScreen& s, std::ostream* out) {
+    *out << s.module << " from";
+    if (!s.hub.empty()) *out << " " << s.hub << " then";
+    for (const Way& w : s.ways) {
+        *out << " ";
+        for (std::size_t i = 0; i < w.size(); ++i) *out << (i ? ">" : "") << w[i];
+    }
+}
+
+// The bar buttons that open a screen by themselves, with no town entry.
+const std::pair<const char*, const char*> BAR_CONTROLS[] = {
+    {"SevenLoginModule", "SevenBtn"},
+    {"BigWheelModule", "zhuanPanBtn"},
+    {"LotteryActivityModule", "luckyBtn"},
+    {"FestivalShopModule", "festivalShopBtn"},
+    {"OpActivityModule", "huodong"},
+    {"LiBaoModule", "loginBtn"},
+    {"MallModule", "mallBtn"},
+    {"HireModule", "jibanBtn"},
+};
+
+// The entries a part of the town sends under a name of its own: the control a
+// player taps for it. A named entry missing here has no control in the town.
+const std::pair<const char*, const char*> SENT_BY[] = {
+    {"NormalRaidLik", "topUI/qRaidBtn/qRaidBtn"},
+    {"shouchongBtn", "shouchongMc"},
+    {"fighterUpgrade", "roleUI/upBtn"},
+};
+
+// The screens a player reaches by a tile of a hub the town opens, with no
+// town control of their own: the module, the hub's control, the tile.
+const std::array<std::array<const char*, 3>, 1> HUB_TILES = {{
+    {"WorldBossModule", "sarvekdatingMc", "worldbossBtn"},
+}};
+
+// The entries inside the role bar's function menu, which its button shows.
+const char* const FUNCTION_MENU[] = {"helperMc", "fenxiangBtn"};
+
+Way wayTo(const client::TownEntry& e) {
+    const std::string control(e.control);
+    if (e.place == client::TownPlace::named) {
+        for (const auto& [name, tap] : SENT_BY)
+            if (name == e.control) return {tap};
+        return {};
+    }
+    for (const char* item : FUNCTION_MENU)
+        if (item == e.control) return {"roleUI/functionBtn", "funcMc/" + control};
+    return {control};
+}
+
+// Each module the declared entries open, with every way to it.
+std::vector<TownScreen> townScreens() {
+    std::vector<TownScreen> out;
+    auto add = [&](std::string_view module, Way way) {
+        auto it = std::find_if(out.begin(), out.end(), [&](const TownScreen& s) { return s.module == module; });
+        if (it == out.end()) it = out.insert(out.end(), TownScreen{std::string(module), {}});
+        if (!way.empty()) it->ways.push_back(std::move(way));
+    };
+    for (const client::TownEntry& e : testing_support::townEntriesOfTheBuild()->entries()) add(e.module, wayTo(e));
+    for (const auto& [module, control] : BAR_CONTROLS) add(module, {control});
+    for (const auto& [module, hub, tile] : HUB_TILES) {
+        add(module, {tile});
+        std::find_if(out.begin(), out.end(), [&](const TownScreen& s) { return s.module == module; })->hub = hub;
+    }
+    return out;
+}
+
+// The topmost close button shown: the last one in drawing order.
+std::shared_ptr<platform::DisplayObject> topCloseButton(const platform::DisplayObjectContainer& root) {
+    std::shared_ptr<platform::DisplayObject> top;
+    for (int i = 0; i < root.numChildren(); ++i) {
+        const auto& child = root.getChildAt(i);
+        if (!child || !child->visible()) continue;
+        if (child->name() == "CloseBtn") top = child;
+        if (const auto* box = dynamic_cast<const platform::DisplayObjectContainer*>(child.get()))
+            if (auto inner = topCloseButton(*box)) top = inner;
+    }
+    return top;
+}
+
+class GiveBackJourney : public Journey, public ::testing::WithParamInterface<TownScreen> {
+protected:
+    // The first of the screen's ways whose first control the town shows
+    // (after the first opening, the one that opened it), that control brought
+    // into view: a town building is scrolled to, a bar button is always in
+    // view. Empty when the town shows none of them.
+    Way reach(const TownScreen& s) {
+        if (!s.hub.empty() && !hubOpen_) {
+            if (!ui->waitFor(s.hub, 10000)) return {};
+            const auto at = ui->bounds(s.hub);
+            if (at.x < 0 || at.x + at.width > stage->stageWidth())
+                if (!testing_support::scrollTownTo(*rig, s.hub)) return {};
+            if (!ui->tap(s.hub)) return {};
+            hubOpen_ = true;
+        }
+        if (way_.empty()) {
+            ui->idle(1000);
+            for (const Way& w : s.ways)
+                if (ui->find(w.front())) {
+                    way_ = w;
+                    break;
+                }
+            if (way_.empty()) return {};
+        }
+        const std::string& first = way_.front();
+        if (!ui->waitFor(first, 10000)) return {};
+        const auto at = ui->bounds(first);
+        if (at.x < 0 || at.x + at.width > stage->stageWidth())
+            if (!testing_support::scrollTownTo(*rig, first)) return {};
+        return way_;
+    }
+    Way way_;
+    bool hubOpen_ = false;
+
+    ::testing::AssertionResult openAndClose(const TownScreen& s, bool byEscape) {
+        const Way way = reach(s);
+        if (way.empty()) return ::testing::AssertionFailure() << "the town shows none of its controls";
+        for (const std::string& control : way) {
+            if (auto shown = ui->waitFor(control, 10000); !shown) return shown;
+            if (auto tapped = ui->tap(control); !tapped) return tapped;
+        }
+        if (auto open = ui->waitUntil([&] { return Module::IsOpenModule(s.module); }, "the screen opens"); !open)
+            return open;
+        ui->idle(1000);
+        // A story the screen opens with (the campaign's chapter story) is
+        // read through, as the player reads it.
+        for (int i = 0; i < 40 && ui->find("darma_ui/DragSp"); ++i) {
+            if (auto read = ui->tap("darma_ui/contentTf"); !read) return read;
+            ui->idle(300);
+        }
+        if (ui->find("darma_ui/DragSp")) return ::testing::AssertionFailure() << "its story does not end";
+        // While a feature guide runs its mask lies over the close button: the
+        // player leaves the guided screen by Escape.
+        if (byEscape || ui->find("guideMask_hotgirl")) {
+            ui->pressKey(platform::Keyboard::ESCAPE);
+        } else {
+            auto close = topCloseButton(*stage);
+            if (!close) return ::testing::AssertionFailure() << "the screen shows no close button";
+            if (auto tapped = ui->tap(close, "its close button"); !tapped) return tapped;
+        }
+        if (auto closed = ui->waitUntil([&] { return !Module::IsOpenModule(s.module); }, "the screen closes"); !closed)
+            return closed;
+        ui->idle(1000);
+        return ::testing::AssertionSuccess();
+    }
+
+    // The counts once two readings half a second apart agree. A reading draws
+    // the stage frame by frame with a renderer of its own, long enough for its
+    // kept pictures to be what the town keeps (they are made, and made again
+    // over an animation, after some frames drawn unchanged), so what one
+    // reading kept does not carry over to the next.
+    LiveCounts settled() {
+        return testing_support::settled(
+            [&] {
+                platform::StageRenderer renderer(*stage);
+                for (int i = 0; i < DRAWN_FRAMES; ++i) {
+                    ui->idle(FRAME_MS);
+                    renderer.render();
+                }
+                return LiveCounts::now(renderer);
+            },
+            [&] { ui->idle(500); });
+    }
+    static constexpr int DRAWN_FRAMES = 30;
+    static constexpr double FRAME_MS = 40;
+};
+
+// Each screen is a test of its own: a new town entry adds one.
+TEST_P(GiveBackJourney, ClosingGivesBackWhatOpeningMadeAfterTwentyOpenings) {
+    const TownScreen& s = GetParam();
+    ASSERT_TRUE(testing_support::returningPlayerRoad(*rig, "yuan05", "864200", "远山客"));
+    ASSERT_TRUE(ui->waitFor("bottomUI/beibaoBtn", 10000));
+    ui->idle(1000);
+    if (reach(s).empty()) GTEST_SKIP() << "the town shows none of the controls of " << ::testing::PrintToString(s);
+    // A feature guide that a first opening plays lets go with Escape.
+    ASSERT_TRUE(openAndClose(s, true));
+    ASSERT_TRUE(openAndClose(s, false));
+    const LiveCounts before = settled();
+    for (int i = 0; i < 20; ++i) ASSERT_TRUE(openAndClose(s, i % 2 == 1)) << "opening " << i;
+    EXPECT_EQ(settled(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Town, GiveBackJourney, ::testing::ValuesIn(townScreens()),
+                         [](const ::testing::TestParamInfo<TownScreen>& screen) { return screen.param.module; });
+
+}  // namespace
