@@ -74,10 +74,12 @@ const std::pair<const char*, const char*> SENT_BY[] = {
     {"fighterUpgrade", "roleUI/upBtn"},
 };
 
-// The screens a player reaches by a tile of a hub the town opens, with no
-// town control of their own: the module, the hub's control, the tile.
-const std::array<std::array<const char*, 3>, 1> HUB_TILES = {{
+// The screens a player reaches by a control of a screen the town opens (a hub
+// of tiles, the bag's formation button) where the town shows no control of
+// their own: the module, the town's control of the hub, the hub's control.
+const std::array<std::array<const char*, 3>, 2> HUB_TILES = {{
     {"WorldBossModule", "sarvekdatingMc", "worldbossBtn"},
+    {"HireModule", "bottomUI/beibaoBtn", "zhenweiBtn"},
 }};
 
 // The entries inside the role bar's function menu, which its button shows.
