@@ -1,8 +1,9 @@
 // Every screen a player reaches from the town gives back what it made when it
 // closes. The screens are what the features declare as their town entries
-// (each module a town control opens, by every control that opens it) and the
-// bar buttons that open a screen without an entry; each is opened by the taps
-// of a player and closed by the player, by its own close button and by Escape
+// (each module a town control opens, by every control that opens it), the
+// bar buttons that open a screen without an entry and the screens reached
+// through another one the town opens (a hub, left open beneath them); each is
+// opened by the taps of a player and closed by the player, by its own close button and by Escape
 // in turn, twenty-two times. After the first two (which fill the run's
 // caches: the screen's art kept by its package, the tables, the icons, the
 // feature guide a first opening plays) every count of the live display
@@ -40,8 +41,8 @@ struct TownScreen {
     // Every way in, in the order the entries name them: the journey takes the
     // first one whose first control the town shows.
     std::vector<Way> ways;
-    // The town's control of a screen that holds the ways (a hub of tiles),
-    // opened once and left open beneath the screen; "" for none.
+    // The town's control of the screen that holds the ways (a hub), opened
+    // once and left open beneath the screen; "" for none.
     std::string hub = {};
 };
 
@@ -74,12 +75,14 @@ const std::pair<const char*, const char*> SENT_BY[] = {
     {"fighterUpgrade", "roleUI/upBtn"},
 };
 
-// The screens a player reaches by a control of a screen the town opens (a hub
-// of tiles, the bag's formation button) where the town shows no control of
-// their own: the module, the town's control of the hub, the hub's control.
-const std::array<std::array<const char*, 3>, 2> HUB_TILES = {{
+// The screens a player reaches by a control of another screen the town opens
+// (the activity hub's tile, the bag's formation button, the shop's VIP
+// button) where the town shows no control of their own: the module, the
+// town's control of that screen, its control of the module.
+const std::array<std::array<const char*, 3>, 3> HUB_TILES = {{
     {"WorldBossModule", "sarvekdatingMc", "worldbossBtn"},
     {"HireModule", "bottomUI/beibaoBtn", "zhenweiBtn"},
+    {"VIPModule", "mallBtn", "vipmc/ignoreAllBtn"},
 }};
 
 // The entries inside the role bar's function menu, which its button shows.
