@@ -3,14 +3,14 @@
 // (each module a town control opens, by every control that opens it), the
 // bar buttons that open a screen without an entry and the screens reached
 // through another one the town opens (a hub, left open beneath them); each is
-// opened by the taps of a player and closed by the player, by its own close button and by Escape
-// in turn, twenty-two times. After the first two (which fill the run's
-// caches: the screen's art kept by its package, the tables, the icons, the
-// feature guide a first opening plays) every count of the live display
-// objects, clips, bitmaps and their bytes, icon holders and the renderer's kept
-// pictures is read, and after twenty more it is found where it was. A screen
-// whose feature declares a town entry joins the walk by it, as a test of its
-// own.
+// opened by the taps of a player and closed by the player, by its own close
+// button and by Escape in turn, twenty-two times. After the first two (which
+// fill the run's caches: the screen's art kept by its package, the tables,
+// the icons, the feature guide a first opening plays) every count of the live
+// display objects, clips, bitmaps and their bytes, icon holders and the
+// renderer's kept pictures is read, and after twenty more it is found where
+// it was. A screen whose feature declares a town entry joins the walk by it,
+// as a test of its own.
 #include <algorithm>
 #include <array>
 #include <ostream>
