@@ -1,15 +1,16 @@
 // Every screen a player reaches from the town gives back what it made when it
 // closes. The screens are what the features declare as their town entries
-// (each module a town control opens, by every control that opens it) and the
-// bar buttons that open a screen without an entry; each is opened by the taps
-// of a player and closed by the player, by its own close button and by Escape
-// in turn, twenty-two times. After the first two (which fill the run's
-// caches: the screen's art kept by its package, the tables, the icons, the
-// feature guide a first opening plays) every count of the live display
-// objects, clips, bitmaps and their bytes, icon holders and the renderer's kept
-// pictures is read, and after twenty more it is found where it was. A screen
-// whose feature declares a town entry joins the walk by it, as a test of its
-// own.
+// (each module a town control opens, by every control that opens it), the
+// bar buttons that open a screen without an entry and the screens reached
+// through another one the town opens (a hub, left open beneath them); each is
+// opened by the taps of a player and closed by the player, by its own close
+// button and by Escape in turn, twenty-two times. After the first two (which
+// fill the run's caches: the screen's art kept by its package, the tables,
+// the icons, the feature guide a first opening plays) every count of the live
+// display objects, clips, bitmaps and their bytes, icon holders and the
+// renderer's kept pictures is read, and after twenty more it is found where
+// it was. A screen whose feature declares a town entry joins the walk by it,
+// as a test of its own.
 #include <algorithm>
 #include <array>
 #include <ostream>
@@ -40,8 +41,8 @@ struct TownScreen {
     // Every way in, in the order the entries name them: the journey takes the
     // first one whose first control the town shows.
     std::vector<Way> ways;
-    // The town's control of a screen that holds the ways (a hub of tiles),
-    // opened once and left open beneath the screen; "" for none.
+    // The town's control of the screen that holds the ways (a hub), opened
+    // once and left open beneath the screen; "" for none.
     std::string hub = {};
 };
 
@@ -74,10 +75,14 @@ const std::pair<const char*, const char*> SENT_BY[] = {
     {"fighterUpgrade", "roleUI/upBtn"},
 };
 
-// The screens a player reaches by a tile of a hub the town opens, with no
-// town control of their own: the module, the hub's control, the tile.
-const std::array<std::array<const char*, 3>, 1> HUB_TILES = {{
+// The screens a player reaches by a control of another screen the town opens
+// (the activity hub's tile, the bag's formation button, the shop's VIP
+// button) where the town shows no control of their own: the module, the
+// town's control of that screen, its control of the module.
+const std::array<std::array<const char*, 3>, 3> HUB_TILES = {{
     {"WorldBossModule", "sarvekdatingMc", "worldbossBtn"},
+    {"HireModule", "bottomUI/beibaoBtn", "zhenweiBtn"},
+    {"VIPModule", "mallBtn", "vipmc/ignoreAllBtn"},
 }};
 
 // The entries inside the role bar's function menu, which its button shows.
