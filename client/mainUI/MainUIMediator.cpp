@@ -292,31 +292,31 @@ void MainUIMediator::route(const std::string& type) {
     const auto& own = ownControls();
     if (std::find(own.begin(), own.end(), type) != own.end()) return special(type);
     const client::TownEntryPort* declared = entries();
-    const client::TownEntry* entry = declared ? declared->entry(type) : nullptr;
-    if (!entry) return;
-    if (entry->feature != 0) {
+    const client::TownEntry* declaredEntry = declared ? declared->entry(type) : nullptr;
+    if (!declaredEntry) return;
+    if (declaredEntry->feature != 0) {
         auto s = store();
-        if (!s || !s->hasFunction(entry->feature)) {
-            GameLogic::mathext::openMessageBox(entry->box);
+        if (!s || !s->hasFunction(declaredEntry->feature)) {
+            GameLogic::mathext::openMessageBox(declaredEntry->box);
             return;
         }
     }
-    if (entry->spinner) utils::LoadingBar::show(true);
-    com::RecordPtr body = entry->body ? entry->body() : nullptr;
-    switch (entry->open) {
-    case Open::open: openFeature(entry->module, std::move(body)); break;
-    case Open::toggle: toggleFeature(entry->module, std::move(body)); break;
+    if (declaredEntry->spinner) utils::LoadingBar::show(true);
+    com::RecordPtr body = declaredEntry->body ? declaredEntry->body() : nullptr;
+    switch (declaredEntry->open) {
+    case Open::open: openFeature(declaredEntry->module, std::move(body)); break;
+    case Open::toggle: toggleFeature(declaredEntry->module, std::move(body)); break;
     case Open::toggleThenCloseTown:
-        toggleFeature(entry->module, std::move(body));
+        toggleFeature(declaredEntry->module, std::move(body));
         Module::CloseModule(ModuleDefined::MainUIModule);
         break;
     case Open::closeTownThenOpen:
         Module::CloseModule(ModuleDefined::MainUIModule);
-        openFeature(entry->module, std::move(body));
+        openFeature(declaredEntry->module, std::move(body));
         break;
     case Open::closeTownThenToggle:
         Module::CloseModule(ModuleDefined::MainUIModule);
-        toggleFeature(entry->module, std::move(body));
+        toggleFeature(declaredEntry->module, std::move(body));
         break;
     }
 }

@@ -39,9 +39,9 @@ enum class TownOpen { open, toggle, toggleThenCloseTown, closeTownThenOpen, clos
 
 struct TownEntry {
     // The control's instance name in the town's art (the MAINUI_CLICK type).
-    std::string_view control;
+    std::string_view control = {};
     // The module the tap opens.
-    std::string_view module;
+    std::string_view module = {};
     // The feature id that unlocks it (0: never locked) and the confirm box
     // shown instead while the player's feature list lacks it.
     int feature = 0;

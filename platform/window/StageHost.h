@@ -43,7 +43,7 @@ struct StageHostOptions {
     std::string title = "Velmora";
     // The window's icon, a PNG file (none when empty); a file that cannot be
     // read leaves the window without one and says so in the log.
-    std::string iconFile;
+    std::string iconFile = {};
     double frameRate = 30;
     // The renderer's pictures of still panels: their memory cap and after how
     // many unchanged frames they are made.

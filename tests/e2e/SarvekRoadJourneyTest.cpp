@@ -41,8 +41,11 @@ protected:
             [&] { return server->logged("fight 5230 answered (station " + std::to_string(station)); }, "the fight"));
         ASSERT_TRUE(ui->waitFor("__Battle_UI", 30000)) << "the station's battle plays";
         // The road's own first card against the guard, who leads his first card himself.
-        if (station == 1) ASSERT_NO_FATAL_FAILURE(expectFighters("秋原", 24, "岩脊哨卫·石原", 25));
-        if (station == 2) ASSERT_NO_FATAL_FAILURE(expectFighters("秋原", 24, "雾渡守将·青檀", 28));
+        if (station == 1) {
+            ASSERT_NO_FATAL_FAILURE(expectFighters("秋原", 24, "岩脊哨卫·石原", 25));
+        } else if (station == 2) {
+            ASSERT_NO_FATAL_FAILURE(expectFighters("秋原", 24, "雾渡守将·青檀", 28));
+        }
         ASSERT_TRUE(ui->waitFor("ExitBtn", 200000));
         ui->idle(2000);
         ASSERT_TRUE(ui->tap("ExitBtn"));

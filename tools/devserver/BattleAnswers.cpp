@@ -313,6 +313,15 @@ std::uint64_t fightSeed(std::initializer_list<std::string_view> names) {
     return h;
 }
 
+void logFight(int cmd, const BattleAnswer& battle) {
+    std::cout << "devserver: fight " << cmd << (battle.refused ? " refused (" : " answered (")
+              << printable(battle.choice) << ")"
+              << (battle.refused ? ""
+                  : battle.won   ? ", won"
+                                 : ", lost")
+              << std::endl;
+}
+
 // ------------------------------------------------------------------ the answer set
 
 namespace {
@@ -327,12 +336,7 @@ public:
     bool answer(Request& r) override {
         const BattleAnswer* battle = r.battle();
         if (!battle) return false;
-        std::cout << "devserver: fight " << r.cmd << (battle->refused ? " refused (" : " answered (")
-                  << printable(battle->choice) << ")"
-                  << (battle->refused ? ""
-                      : battle->won   ? ", won"
-                                      : ", lost")
-                  << std::endl;
+        logFight(r.cmd, *battle);
         for (const Bytes& frame : battle->frames) r.connection.send(frame);
         if (!battle->refused) server_.fought(r, *battle);
         return true;

@@ -94,4 +94,8 @@ FightOutcome stageFight(platform::JsonValue& battle, const FightSides& sides, st
 // the same names fight the same fight.
 std::uint64_t fightSeed(std::initializer_list<std::string_view> names);
 
+// The log line of an answered fight: "fight CMD answered (CHOICE), won", or
+// lost, or "refused (CHOICE)".
+void logFight(int cmd, const BattleAnswer& battle);
+
 }  // namespace devserver

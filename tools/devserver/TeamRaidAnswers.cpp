@@ -498,12 +498,7 @@ private:
                 return refuse("vigour below " + std::to_string(cost), true);
             if (roles) roles->spendVigour(r.account, cost);
         }
-        std::cout << "devserver: fight 5290 " << (battle->refused ? "refused (" : "answered (")
-                  << printable(battle->choice) << ")"
-                  << (battle->refused ? ""
-                      : battle->won   ? ", won"
-                                      : ", lost")
-                  << std::endl;
+        logFight(5290, *battle);
         for (const Bytes& frame : battle->frames) r.connection.send(frame);
         if (battle->refused) return true;
         if (battle->won) cleared(role, duplicate, id);

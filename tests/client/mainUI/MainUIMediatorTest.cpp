@@ -119,14 +119,17 @@ TEST_F(MainUIMediatorTest, EveryDeclaredControlRoutesToItsModuleOrItsLockedBox) 
                 ASSERT_TRUE(bodies[0]) << "the declared body goes with it";
                 for (const auto& [field, value] : expected->fields()) {
                     ASSERT_TRUE(bodies[0]->has(field)) << field;
-                    if (value.type() == typeid(int))
+                    if (value.type() == typeid(int)) {
                         EXPECT_EQ(bodies[0]->value<int>(field, -1), std::any_cast<int>(value)) << field;
+                    }
                 }
             }
             const bool closesTown = e.open == Open::toggleThenCloseTown || e.open == Open::closeTownThenOpen ||
                                     e.open == Open::closeTownThenToggle;
             EXPECT_EQ(town() == nullptr, closesTown);
-            if (e.spinner) EXPECT_TRUE(utils::LoadingBar::visible()) << "the spinner shows first";
+            if (e.spinner) {
+                EXPECT_TRUE(utils::LoadingBar::visible()) << "the spinner shows first";
+            }
             utils::UiLoadingBar::hide();
             for (auto& m : std::vector(runtime::ModuleManagerMediator::openMediators()))
                 if (m->mediatorName() != "MainUIMediator") m->closeMediator();

@@ -75,7 +75,9 @@ TEST_F(NotificationHandlersTest, EachBodyReachesItsHandlerAndAWrongOneWarnsOnceW
         for (const auto& line : log.lines())
             if (line.level == LogLevel::Warning) ++warnings;
         EXPECT_EQ(warnings, c.warns ? 1u : 0u);
-        if (c.warns) EXPECT_TRUE(log.has("ScoreMediator: \"" + c.name + "\" came with a body of type"));
+        if (c.warns) {
+            EXPECT_TRUE(log.has("ScoreMediator: \"" + c.name + "\" came with a body of type"));
+        }
     }
     // After a mismatch the handler still works.
     seen.clear();
