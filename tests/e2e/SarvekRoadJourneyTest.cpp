@@ -40,11 +40,12 @@ protected:
         ASSERT_TRUE(ui->waitUntil(
             [&] { return server->logged("fight 5230 answered (station " + std::to_string(station)); }, "the fight"));
         ASSERT_TRUE(ui->waitFor("__Battle_UI", 30000)) << "the station's battle plays";
-        // The road's own first card against the guard, who leads his first card himself.
+        // The road's first card still standing against the guard, who leads his first card himself:
+        // the first station's three cards fell 秋原 and 岳川 before they fell.
         if (station == 1) {
             ASSERT_NO_FATAL_FAILURE(expectFighters("秋原", 24, "岩脊哨卫·石原", 25));
         } else if (station == 2) {
-            ASSERT_NO_FATAL_FAILURE(expectFighters("秋原", 24, "雾渡守将·青檀", 28));
+            ASSERT_NO_FATAL_FAILURE(expectFighters("韩墨山", 25, "雾渡守将·青檀", 28));
         }
         ASSERT_TRUE(ui->waitFor("ExitBtn", 200000));
         ui->idle(2000);
@@ -69,7 +70,7 @@ TEST_F(SarvekRoadJourney, AWonStationItsBoxALostOneARevivalAndADepotPurchase) {
         const auto road = standInState()["sarvekRoad"]["yuan05"];
         EXPECT_EQ(road["canReceive"], 1) << "the box waits";
         EXPECT_LT(road["own"][0].get<int>(), 3200) << "the fight cost the first card hit points";
-        EXPECT_EQ(road["guards"]["1"], platform::JsonValue::parse("[0]")) << "the guard fell";
+        EXPECT_EQ(road["guards"]["1"], platform::JsonValue::parse("[0,0,0]")) << "the guard's three cards fell";
     }
     screenshot("sarvekroad_03_box_ready.png");
     ASSERT_TRUE(ui->tap("sarvekroad_ui/scrollArea/content/box_0"));
