@@ -113,13 +113,13 @@ std::map<std::string, std::set<int>> constantsOf(const std::vector<std::pair<std
 // Arguments that carry an id from elsewhere, and where those ids are checked.
 const std::set<std::string>& relays() {
     static const std::set<std::string> names = {
-        "id",                // the helpers' own parameters (mathext, NetNotices)
-        "boxId",             // NetManagerMediator's boxes: its BOX_ constants
-        "warningId",         // the battle's skip warning: BattleHud::SKIP_WARNING
-        "reaction.warning",  // the account API's status reactions: reactionOf, below
-        "entry->box",        // the town's locked controls: the features' declared entries, below
-        "msg.errcode",       // a refused game login: the stand-in's 4099 frames, below
-        "msg.why",           // a refused guild raid fight: the stand-in's reasons (features/guildRaid.json)
+        "id",                  // the helpers' own parameters (mathext, NetNotices)
+        "boxId",               // NetManagerMediator's boxes: its BOX_ constants
+        "warningId",           // the battle's skip warning: BattleHud::SKIP_WARNING
+        "reaction.warning",    // the account API's status reactions: reactionOf, below
+        "declaredEntry->box",  // the town's locked controls: the features' declared entries, below
+        "msg.errcode",         // a refused game login: the stand-in's 4099 frames, below
+        "msg.why",             // a refused guild raid fight: the stand-in's reasons (features/guildRaid.json)
     };
     return names;
 }
