@@ -478,7 +478,9 @@ private:
     // refused (4572) and pays nothing. A fight takes the vigour; a won one
     // clears the section and brings the battle's award.
     bool fight(Request& r, Role& role) {
-        const auto [duplicate, id] = readSectionRequest(r.body);
+        // Plain names, not a structured binding: the lambdas below capture them.
+        const auto request = readSectionRequest(r.body);
+        const std::int32_t duplicate = request.first, id = request.second;
         auto* roles = server_.answers<RoleAnswerSet>();
         const auto refuse = [&](const std::string& why, bool box) {
             std::cout << "devserver: fight 5290 refused (" << duplicate << "/" << id << ", " << why << ")" << std::endl;
@@ -515,7 +517,7 @@ private:
         battles["battles"] = platform::JsonValue::object();
         battles["battles"][std::to_string(kLeaderStarted)] = platform::JsonValue{{"default", memberBattle_}};
         const std::string account = r.account;
-        const auto [duplicate, section] = room;
+        const std::int32_t duplicate = room.first, section = room.second;
         FightOutcome outcome;
         const auto battle =
             answerBattleRequest(battles, server_.config().scenarioDir, kLeaderStarted, {},
