@@ -89,7 +89,8 @@ public:
         for (const auto& [guid, raid] : saved["guilds"].items()) {
             if (!raid.is_object() || !raid.contains("chapters") || !raid["chapters"].is_object())
                 throw platform::FormatError("state: the guild raid of " + printable(guid) + " has no chapters");
-            for (const auto& [id, k] : raid["chapters"].items()) {
+            for (const auto& [id, chapter] : raid["chapters"].items()) {
+                const Json& k = chapter;  // a plain reference: the lambda below captures it
                 const auto has = [&k](const char* key, bool (Json::*is)() const) {
                     return k.is_object() && k.contains(key) && (k[key].*is)();
                 };
