@@ -112,7 +112,8 @@ std::vector<TownScreen> townScreens() {
     for (const auto& [module, control] : BAR_CONTROLS) add(module, {control});
     for (const auto& [module, hub, tile] : HUB_TILES) {
         add(module, {tile});
-        std::find_if(out.begin(), out.end(), [&](const TownScreen& s) { return s.module == module; })->hub = hub;
+        const std::string_view name = module;  // a plain name: the lambda below captures it
+        std::find_if(out.begin(), out.end(), [&](const TownScreen& s) { return s.module == name; })->hub = hub;
     }
     return out;
 }
