@@ -316,8 +316,8 @@ def board_symbols(k):
     out.append(sprite("__board_holder", []))
     out.append(sprite("__board_medal_top", [k.ribbon("m", "", w=54, h=34, color=kit.GOLD, size=18)]))
     for i in range(10):
-        medal = ([k.ribbon("medal", str(i + 1), w=54, h=34, color=[kit.GOLD, "#B8C0C8", "#C07840"][i], size=18,
-                           x=14, y=16)] if i < 3 else [use("__board_digits", "rankMc", x=16, y=16)])
+        medal = ([k.ribbon("medal", str(i + 1), w=54, h=34, color=[kit.GOLD, "#B8C0C8", "#D08C58"][i], size=18,
+                           ink="#3D1F0C", x=14, y=16)] if i < 3 else [use("__board_digits", "rankMc", x=16, y=16)])
         out.append(sprite("__board_tile_%d" % i, [
             shape([kit.rrect(0, 0, 760, 66, 8, "#F4E2B8" if i % 2 == 0 else "#EAD3A0")], "tile_bg")] + medal + [
             k.head("headBg", 54, sil=kit.SILHOUETTES[i % 5], x=94, y=6),

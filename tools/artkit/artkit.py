@@ -1288,12 +1288,13 @@ class Kit:
                 placement("text", text(w, size + 10, title, size, "#FFE9A8", bold=True), y=(h - size - 10) / 2)]
         return placement("symbol", self._symbol(key, kids), name, x, y, **kw)
 
-    def ribbon(self, name, title, w=None, h=40, color=RED, x=0, y=0, size=22, **kw):
-        """A ribbon banner with a title (a result's 胜利, a chapter's name)."""
+    def ribbon(self, name, title, w=None, h=40, color=RED, x=0, y=0, size=22, ink="#FFF6DC", **kw):
+        """A ribbon banner with a title (a result's 胜利, a chapter's name); a
+        light band takes a dark ink so that its title reads."""
         w = w or max(140, int(len(title) * size * 1.1) + 40)
-        key = "kit_ribbon_" + self._key(w, h, color, size, tag(title))
+        key = "kit_ribbon_" + self._key(w, h, color, size, tag(title), *([ink] if ink != "#FFF6DC" else []))
         kids = [placement("shape", ribbon_items(w, h, color)),
-                placement("text", text(w, size + 10, title, size, "#FFF6DC", bold=True), y=(h - size - 10) / 2)]
+                placement("text", text(w, size + 10, title, size, ink, bold=True), y=(h - size - 10) / 2)]
         return placement("symbol", self._symbol(key, kids), name, x, y, **kw)
 
     def item_slot(self, name, kind, size=72, quality=None, count=None, x=0, y=0, count_name="countTf", **kw):

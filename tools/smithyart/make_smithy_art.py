@@ -25,6 +25,9 @@ import artkit as kit  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 DIR = os.path.join(ROOT, "resources/movies/ui/dialog/tiejiang/tiejiang")
+# The property cells: dark enough that the grade colours (the purple the
+# lightest of them) read at 4.5:1 or more.
+CELL = "#0C1016"
 K = kit.Kit()
 
 SLOT = 72
@@ -184,7 +187,7 @@ def baptize():
              shape([kit.rrect(0, 0, 600, 440, 14, "#000000", 0.45)], "rec_mask", visible=False),
              {"name": "recommend_mc", "symbol": "__smithy_recommend", "x": 330, "y": 110, "visible": False}]
     row = {"name": "__smithy_attr_row", "kind": "sprite", "children": [
-        shape([kit.rrect(0, 0, 510, 32, 8, "#1E2A3A")]),
+        shape([kit.rrect(0, 0, 510, 32, 8, CELL)]),
         text("attrTf", 420, 26, "", 17, "#FFFFFF", "left", True, html=True, x=12, y=4),
         {"name": "check_box", "symbol": "__smithy_check", "x": 462, "y": 2}]}
     tile_type = {"name": "__smithy_rec_type", "kind": "clip", "frameCount": 4, "children": [
@@ -221,16 +224,16 @@ def batch_popup():
              K.button("saveBtn", "保存", 150, 50, kit.GREEN, x=630, y=510),
              K.close_button("CloseBtn", x=770, y=4)]
     cur = {"name": "__smithy_cur_cell", "kind": "sprite", "children": [
-        shape([kit.rrect(0, 0, 210, 40, 8, "#1E2A3A", line=kit.stroke("#4A6A90", 1))]),
+        shape([kit.rrect(0, 0, 210, 40, 8, CELL, line=kit.stroke("#4A6A90", 1))]),
         text("tTf", 160, 24, "", 16, "#FFFFFF", "left", True, x=10, y=8),
         {"name": "maxMc", "symbol": "__smithy_max", "x": 150, "y": -8, "visible": False},
         {"name": "check_box", "symbol": "__smithy_check", "x": 176, "y": 6}]}
     roll = {"name": "__smithy_roll_cell", "kind": "sprite", "children": [
-        shape([kit.rrect(0, 0, 200, 44, 8, "#1E2A3A")]),
+        shape([kit.rrect(0, 0, 200, 44, 8, CELL, line=kit.stroke("#2E405A", 1))]),
         text("tTf", 180, 24, "", 16, "#FFFFFF", "left", True, x=10, y=10),
         {"name": "maxMc", "symbol": "__smithy_max", "x": 160, "y": -6, "visible": False}]}
     mark = {"name": "__smithy_max", "kind": "sprite", "children": [
-        shape([kit.rrect(0, 0, 40, 20, 6, "#FF6600", line=kit.stroke("#FFE070", 1.5))]),
+        shape([kit.rrect(0, 0, 40, 20, 6, "#B84800", line=kit.stroke("#FFE070", 1.5))]),
         text(None, 40, 18, "极品", 13, "#FFFFFF", bold=True, y=1)]}
     return [{"name": "smithy_BatchBaptizePanel", "kind": "sprite", "children": kids}, cur, roll, mark]
 
