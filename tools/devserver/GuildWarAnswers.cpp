@@ -6,7 +6,8 @@
 //                "fighters": [{"appr", "level", "quality"}],
 //                "opponent": {"guid", "name", "guildGuid", "guildName"},
 //                "mate": {...}, "stranger": {...},
-//                "guildRank": [{"guid", "name", "appr", "score"}], "worldRank": [...]}
+//                "guildRank": [{"guid", "name", "appr", "score"}] (the guilds),
+//                "worldRank": [...] (the players of every guild)}
 //
 // A role's war starts at its first state request (5255) on the stand-in's
 // clock and runs through its stages from there: before sign-up, sign-up,
@@ -16,7 +17,7 @@
 //   5246 sign up (in the sign-up stage; warning otherwise) -> 5250; with the
 //        timed pushes on, the war's reports follow as pushes 5249 (a bye, the
 //        own fight, a guild fight on a streak ending another, a world fight
-//        with the top places) and the member ranking 5252, every reportEveryS
+//        with the top places) and the players' ranking 5252, every reportEveryS
 //        of the war
 //   5248 -> 5251 the fights of the war once it is over (none before), and the top places
 #include <cmath>
@@ -35,6 +36,7 @@ namespace {
 using Json = platform::JsonValue;
 
 constexpr int kBox = 4361, kNotNow = 2001;
+constexpr int kOwnWarScore = 60;  // what the role's one won fight scores
 
 std::int32_t nowSeconds() {
     return static_cast<std::int32_t>(std::floor(platform::RunClock::current().wallMs() / 1000));
@@ -149,6 +151,31 @@ private:
         b.writeInt(sectionInt(g, "score", 0, "guildWar"));
         b.writeInt(rank);
     }
+    static int indexOf(const Json& list, const std::string& guid) {
+        if (!list.is_array() || guid.empty()) return -1;
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if (text(list[i], "guid") == guid) return static_cast<int>(i);
+        return -1;
+    }
+    static int placeOf(const Json& list, std::int32_t score) {
+        int place = 0;
+        if (list.is_array())
+            for (const auto& g : list)
+                if (sectionInt(g, "score", 0, "guildWar") >= score) ++place;
+        return place;
+    }
+    // The role's own entry: the war's score once he has fought it (the total
+    // his own report carries), 0 before.
+    Json ownEntry(const std::string& account, bool fought) const {
+        Json self = Json::object();
+        self["guid"] = guidOf(account);
+        self["name"] = text(section_, "ownName").empty() ? account : text(section_, "ownName");
+        const Json fighters = section_.value("fighters", Json::array());
+        self["appr"] = fighters.is_array() && !fighters.empty() ? sectionInt(fighters[0], "appr", 10001, "guildWar")
+                                                                : 10001;
+        self["score"] = fought ? kOwnWarScore : 0;
+        return self;
+    }
     static void writeGroups(platform::ByteArray& b, const Json& list) {
         b.writeInt(list.is_array() ? static_cast<std::int32_t>(list.size()) : 0);
         if (!list.is_array()) return;
@@ -175,14 +202,21 @@ private:
         }
         if (st != 1) {
             b.writeInt(2);
-            for (int type = 0; type < 2; ++type) {
-                const Json list = section_.value(type == 0 ? "guildRank" : "worldRank", Json::array());
-                b.writeInt(type);
-                const bool join = applied && st >= 2 && list.is_array() && !list.empty();
-                b.writeBoolean(join);
-                if (join) writeGroup(b, list[0], 0);
-                writeGroups(b, list);
-            }
+            // The guild list's own entry is the role's guild, where the list
+            // has it; the world list's is the role himself, placed after every
+            // player of an equal or higher score.
+            const Json guilds = section_.value("guildRank", Json::array());
+            b.writeInt(0);
+            const int ownGuild = indexOf(guilds, text(section_["mate"], "guildGuid"));
+            b.writeBoolean(ownGuild >= 0);
+            if (ownGuild >= 0) writeGroup(b, guilds[static_cast<std::size_t>(ownGuild)], ownGuild);
+            writeGroups(b, guilds);
+            const Json players = section_.value("worldRank", Json::array());
+            b.writeInt(1);
+            b.writeBoolean(true);
+            const Json self = ownEntry(account, applied && st >= 2);
+            writeGroup(b, self, placeOf(players, sectionInt(self, "score", 0, "guildWar")));
+            writeGroups(b, players);
         }
         b.writeInt(sectionInt(section_, "allNum", 0, "guildWar"));
         b.writeInt(sectionInt(section_, "guildNum", 0, "guildWar") + (applied ? 1 : 0));
@@ -232,7 +266,7 @@ private:
             b.writeInt(f.winCount * 10 + 20);  // selfScore
             b.writeInt(120 * wins + 50);       // totalMoney
             b.writeInt(15 * wins + 8);         // totalReputation
-            b.writeInt(60 * wins);             // totalScore
+            b.writeInt(kOwnWarScore * wins);   // totalScore
             b.writeInt(wins);
             b.writeInt(0);
             b.writeInt(1);  // the award: copper
@@ -264,7 +298,7 @@ private:
         }
         auto rank = answerBody();
         rank.writeBoolean(false);
-        writeGroups(rank, section_.value("guildRank", Json::array()));
+        writeGroups(rank, section_.value("worldRank", Json::array()));
         frames.push_back(buildFrame(5252, rank.bytes()));
         std::weak_ptr<Connection> weak = connection.shared_from_this();
         for (std::size_t i = 0; i < frames.size(); ++i) {

@@ -405,7 +405,13 @@ def war(k, out):
         text("scoreTf", 90, 26, "", 17, "#FFD36A", align="right", x=200, y=4)]))
     for name in ("__guild_war_family", "__guild_war_world"):
         out.append(sprite(name + "_content", []))
-        out.append(sprite(name, [well(300, 170, name="maskArea"), use(name + "_content", "contentMc", x=6, y=6)]))
+        out.append(sprite(name, [well(312, 146, name="maskArea"), use(name + "_content", "contentMc", x=6, y=6)]))
+    # A list's own entry: a strip under the list, its label and the score.
+    # Its score field stays the screen's own child, over the strip.
+    for sym, label in (("__guild_war_own_guild", "本族积分"), ("__guild_war_own_self", "个人积分")):
+        out.append(sprite(sym, [
+            shape([kit.rrect(0, 0, 312, 34, 8, "#3A2A14", line=kit.stroke("#C9A25A", 1.5))]),
+            text(None, 120, 24, label, 16, PALE, align="left", x=14, y=5)]))
     # The sign-up panel.
     out.append(sprite("__guild_war_count", [
         text(None, 150, 26, "本家族已报名", 17, PALE, align="left", x=0, y=0),
@@ -492,14 +498,16 @@ def war(k, out):
         [use("__guild_war_place_%d" % i, "rank_%d" % i, x=70 + (i - 1) * 170, y=350) for i in range(1, 4)]))
     out.append(sprite("family_warui", [
         k.panel("DragSp", 1000, 600, title="家族战"),
-        text(None, 300, 26, "家族排行", 18, CREAM, bold=True, x=20, y=58),
+        text(None, 312, 26, "家族排行", 18, CREAM, bold=True, x=20, y=58),
+        well(312, 146, fill="#162234", x=20, y=86),
         use("__guild_war_family", "familyScrollView", x=20, y=86),
-        text(None, 160, 24, "本族积分", 16, PALE, align="left", x=24, y=260),
-        text("selfGuildscoreTf", 120, 24, "", 16, "#FFD36A", align="left", bold=True, x=104, y=260),
-        text(None, 300, 26, "全服排行", 18, CREAM, bold=True, x=20, y=292),
-        use("__guild_war_world", "worldScrollView", x=20, y=320),
-        text(None, 160, 24, "个人积分", 16, PALE, align="left", x=24, y=494),
-        text("selfscoreTf", 120, 24, "", 16, "#FFD36A", align="left", bold=True, x=104, y=494),
+        use("__guild_war_own_guild", None, x=20, y=238),
+        text("selfGuildscoreTf", 120, 24, "", 17, "#FFD36A", align="right", bold=True, x=200, y=243),
+        text(None, 312, 26, "全服排行", 18, CREAM, bold=True, x=20, y=282),
+        well(312, 146, fill="#162234", x=20, y=310),
+        use("__guild_war_world", "worldScrollView", x=20, y=310),
+        use("__guild_war_own_self", None, x=20, y=462),
+        text("selfscoreTf", 120, 24, "", 17, "#FFD36A", align="right", bold=True, x=200, y=467),
         text(None, 160, 26, "报名总数", 17, PALE, align="left", x=190, y=536),
         text("signUpNumTf", 100, 26, "", 18, "#FFD36A", align="left", bold=True, x=270, y=536),
         use("__guild_war_signup", "signUpPanel", x=380, y=100),

@@ -44,8 +44,12 @@ const char* kScenario = R"({
                 "chapters": [{"id": 1, "points": [101, 102], "hp": 1000, "count": 2},
                              {"id": 2, "points": [203], "hp": 1000, "count": 3},
                              {"id": 3, "points": [301], "pass": true, "resetCost": 150}]},
-  "guildWar": {"stagesS": [3600, 3600, 3600],
-               "opponent": {"guid": "g-8", "name": "风过林"}, "mate": {}, "stranger": {}}
+  "guildWar": {"stagesS": [3600, 3600, 3600], "ownName": "秋水客",
+               "opponent": {"guid": "g-8", "name": "风过林"}, "mate": {"guildGuid": "gd-old"}, "stranger": {},
+               "guildRank": [{"guid": "gd-top", "name": "云舟堂", "score": 900},
+                             {"guid": "gd-old", "name": "老松会", "score": 500}],
+               "worldRank": [{"guid": "g-30001", "name": "松间客", "score": 90},
+                             {"guid": "g-8", "name": "风过林", "score": 0}]}
 })";
 
 class GuildRaidAnswersTest : public devserver_test::StandInTest {
@@ -202,6 +206,43 @@ TEST_F(GuildRaidAnswersTest, TheWarStartsBeforeItsSignUpWithItsBoundariesOnTheSt
     EXPECT_EQ(ids(exchange(*client, request(5246, {}), 1)), (std::vector<int>{4361})) << "no sign-up yet";
     auto past = le(exchange(*client, request(5248, {}), 1).at(0).body);
     EXPECT_EQ(past.readInt(), 0) << "no reports before the war is over";
+}
+
+// Each rank list names its own entry: the guild list the role's guild at its
+// place, the world list the role himself, after every player of an equal or
+// higher score (0 before he has fought).
+TEST_F(GuildRaidAnswersTest, TheWarsRankListsCarryTheRolesGuildAndTheRoleAsTheirOwnEntries) {
+    auto server = start();
+    auto client = connect(*server);
+    auto in = le(exchange(*client, request(5255, {}), 1).at(0).body);
+    EXPECT_EQ(in.readInt(), 0) << "before the sign-up";
+    for (int i = 0; i < 3; ++i) in.readInt();
+    ASSERT_FALSE(in.readBoolean()) << "not signed up: no fighters follow";
+    ASSERT_EQ(in.readInt(), 2) << "the guild list and the world list";
+    struct Own {
+        std::string guid, name;
+        int score, rank;
+        bool operator==(const Own&) const = default;
+    };
+    const std::vector<Own> want = {{"gd-old", "老松会", 500, 1}, {"g-7", "秋水客", 0, 2}};
+    for (int type = 0; type < 2; ++type) {
+        EXPECT_EQ(in.readInt(), type);
+        ASSERT_TRUE(in.readBoolean()) << "list " << type << " has its own entry";
+        Own own;
+        own.guid = in.readString();
+        own.name = in.readString();
+        in.readInt();
+        in.readInt();
+        own.score = in.readInt();
+        own.rank = in.readInt();
+        EXPECT_EQ(own, want[static_cast<std::size_t>(type)]) << "list " << type;
+        for (int n = in.readInt(); n > 0; --n) {
+            in.readString();
+            in.readString();
+            for (int k = 0; k < 4; ++k) in.readInt();
+        }
+    }
+    EXPECT_EQ(in.bytesAvailable(), 16u) << "the totals follow the lists";
 }
 
 }  // namespace
