@@ -171,8 +171,8 @@ private:
         self["guid"] = guidOf(account);
         self["name"] = text(section_, "ownName").empty() ? account : text(section_, "ownName");
         const Json fighters = section_.value("fighters", Json::array());
-        self["appr"] = fighters.is_array() && !fighters.empty() ? sectionInt(fighters[0], "appr", 10001, "guildWar")
-                                                                : 10001;
+        self["appr"] =
+            fighters.is_array() && !fighters.empty() ? sectionInt(fighters[0], "appr", 10001, "guildWar") : 10001;
         self["score"] = fought ? kOwnWarScore : 0;
         return self;
     }
