@@ -17,6 +17,7 @@ buttons); the chooser "chooseMc" with its tile "sel_lifeSoul"; the one-key
 popup "aKeyView"; the rule popups "lifeRule", "soulRule", "devourRule"; the
 main soul's mark "glass_icon"."""
 import functools
+import math
 import os
 import struct
 import sys
@@ -125,22 +126,33 @@ def screen():
     return [ui, strip, reel_strip, card, star, flip, bg, lock] + tabs + reel_tabs
 
 
-CELL_PLACES = [(260, 70), (400, 110), (450, 230), (400, 340), (260, 370), (120, 340), (70, 230), (120, 110)]
+# The eight cells on an oval round the fighter, clockwise from the top, each
+# clear of the fighter's picture and of the panel's title and foot.
+RING = (296, 250, 210, 135)
+CELL_PLACES = [(round(RING[0] + RING[2] * math.sin(math.pi * i / 4) - SLOT / 2),
+                round(RING[1] - RING[3] * math.cos(math.pi * i / 4) - SLOT / 2)) for i in range(8)]
+ROLE_SCALE = 0.75  # the fighter's picture, 192 square, inside the ring
 
 
 def life():
-    zhanli, zhanli_sym = digits("zhanli", 6, 250, 396, 18)
+    # The fight power stands in its own plate in the panel's top corner,
+    # clear of the ring of cells.
+    zhanli, zhanli_sym = digits("zhanli", 6, 78, 62, 18)
     open_mark = {"name": "__ls_open", "kind": "sprite", "children": [
         shape([kit.circle(SLOT / 2, SLOT / 2, SLOT / 2 + 6, None, line=kit.stroke(SOUL, 3, 0.9)),
                kit.circle(SLOT / 2, SLOT / 2, SLOT / 2 - 2, "#2A1838", 0.9)])]}
     closed = {"name": "__ls_closed", "kind": "sprite", "children": [
         shape([kit.circle(SLOT / 2, SLOT / 2, SLOT / 2 - 2, "#1A1410", 0.95, line=kit.stroke("#5A4A3A", 2))])]}
     kids = [K.panel("back", 600, 440, title="命格", tone="dark"),
-            shape([kit.circle(296, 250, 150, "#241A30", 0.85, line=kit.stroke("#6A4A8A", 2))]),
+            shape([kit.path([(RING[0] + (RING[2] - 40) * math.cos(2 * math.pi * i / 48),
+                              RING[1] + (RING[3] - 20) * math.sin(2 * math.pi * i / 48)) for i in range(48)],
+                             "#241A30", 0.85, line=kit.stroke("#6A4A8A", 2))]),
             shape([kit.rect(60, 60, 480, 380, "#000000", 0.0)], "dragHit"),
-            shape([kit.rect(0, 0, 150, 150, "#000000", 0.0)], "roleBack", x=222, y=172),
-            {"name": "roleSp", "symbol": "__ls_role", "x": 230, "y": 180},
-            text(None, 80, 22, "战力", 16, "#C8B48A", "left", True, x=200, y=400)]
+            shape([kit.rect(0, 0, 150, 150, "#000000", 0.0)], "roleBack", x=RING[0] - 75, y=RING[1] - 75),
+            {"name": "roleSp", "symbol": "__ls_role", "x": RING[0] - 96 * ROLE_SCALE, "y": RING[1] - 96 * ROLE_SCALE,
+             "scaleX": ROLE_SCALE, "scaleY": ROLE_SCALE},
+            shape([kit.rrect(18, 56, 180, 36, 8, "#1A1208", 0.9, line=kit.stroke("#6A4A24", 1.5))]),
+            text(None, 60, 22, "战力", 16, "#C8B48A", "left", True, x=30, y=63)]
     for i, (x, y) in enumerate(CELL_PLACES):
         kids.append({"name": "cellBack_%d" % i, "symbol": "__ls_closed", "x": x, "y": y})
         kids.append({"name": "kitMc_%d" % i, "symbol": "__ls_open", "x": x, "y": y, "visible": False})
