@@ -17,7 +17,6 @@
   slots "item0" ... "item5" with "countTf", "challengeBtn");
 - "recount_panel" with its rows "hurtitem_ui" ("iconMc", "LeveTf", "rankTf",
   "hurtTf", "progressBar", "presentTf"), and "rulePanel" ("contentTf")."""
-import json
 import math
 import os
 import sys
@@ -50,19 +49,6 @@ def bar(name, w, h, fill="#D8452A", **kw):
         shape([kit.rrect(0, 0, w, h, h / 2, "#1A120C", 1.0, line=kit.stroke("#9C7A48", 1.5))]),
         shape([kit.rrect(2, 2, w - 4, h - 4, (h - 4) / 2, fill, 1.0)], "bar", x=0, y=0)], kw)
 
-
-def role_bar_symbols():
-    """The campaign's role bar under names of this movie."""
-    syms = campaign.role_bar()
-    text_ = json.dumps(syms).replace("__raid_role", "__graid_role").replace("__raid_empty", "__graid_holder")
-
-    def clean(o):
-        if isinstance(o, dict):
-            return {k: clean(v) for k, v in o.items() if not (k == "name" and v is None)}
-        if isinstance(o, list):
-            return [clean(v) for v in o]
-        return o
-    return clean(json.loads(text_))
 
 
 def main():
@@ -202,7 +188,7 @@ def main():
 
     movie = k.movie(S)
     have = {s["name"] for s in movie["symbols"]}
-    movie["symbols"] += [s for s in role_bar_symbols() if s["name"] not in have]
+    movie["symbols"] += [s for s in campaign.role_bar_as("__graid", k) if s["name"] not in have]
     movie = k.redraw(movie)  # the role bar's button faces drawn by the kit
     kit.write_movie(out_path, movie)
 

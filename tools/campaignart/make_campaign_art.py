@@ -243,12 +243,14 @@ def panel(name, boss):
     return {"name": name, "kind": "sprite", "children": kids}
 
 
-def role_bar():
+def role_bar(k=None):
     """The role bar's art as the town's role bar reads it: head "iconMc",
     "levelTf", "nameTf", VIP digits "vipMc", "expTf" and the bar "hpMc",
     fight power "fight_pos", the skill and mission buttons, "guidMc", and the
     centre "center_mc" with the silver, gold and vigour boxes (the vigour's
-    "addEngBtn" buys vigour)."""
+    "addEngBtn" buys vigour). Its button faces are kit symbols of k, the kit
+    of the movie the bar goes into (this movie's own by default)."""
+    k = k or KIT
     def shape(name, items, **kw):
         d = {"name": name, "shape": items}
         d.update(kw)
@@ -257,7 +259,7 @@ def role_bar():
     def button(name, label, pictogram, dot=False):
         # The town's bar button: its pictogram over its label, the bar's colour,
         # the town's red dot with its mark.
-        kids = [KIT.entry_button("face", label, pictogram, 52, 56, kit.ROLE["bar"])]
+        kids = [k.entry_button("face", label, pictogram, 52, 56, kit.ROLE["bar"])]
         if dot:
             kids.append({"name": "notifyMc", "symbol": "__raid_red_dot", "x": 46, "y": 6})
         return {"name": name, "kind": "sprite", "children": kids}
@@ -320,6 +322,25 @@ def role_bar():
             {"name": "gold_mc", "symbol": "__raid_role_gold", "x": 160, "y": 6},
             {"name": "eng_mc", "symbol": "__raid_role_eng", "x": 320, "y": 6}]},
     ]
+
+
+
+def role_bar_as(prefix, k):
+    """The role bar under another movie's names ("__raid_role_*" becomes
+    prefix + "_role_*", the empty holder prefix + "_holder", the red dot
+    prefix + "_red_dot"), its button faces among that movie's kit symbols k."""
+    text_ = json.dumps(role_bar(k))
+    for old, new in (("__raid_role", prefix + "_role"), ("__raid_empty", prefix + "_holder"),
+                     ("__raid_red_dot", prefix + "_red_dot")):
+        text_ = text_.replace(old, new)
+
+    def clean(o):
+        if isinstance(o, dict):
+            return {key: clean(v) for key, v in o.items() if not (key == "name" and v is None)}
+        if isinstance(o, list):
+            return [clean(v) for v in o]
+        return o
+    return clean(json.loads(text_))
 
 
 def map_board():

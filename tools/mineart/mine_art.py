@@ -19,7 +19,6 @@ resources/movies/ui/dialog/yinkuang/Mine/movie.json.
   panels "occupy_mc" ("occupyBtn"), "harvest_mc" ("harvestBtn", "mineralTf",
   "coinTf", "timeTf") and "plunder_mc" ("plunderBtn").
 """
-import json
 import os
 import sys
 
@@ -39,19 +38,6 @@ ROCK_DARK = "#3E342E"
 W, H = 1136, 640
 TILE_W, TILE_H = 180, 150
 
-
-def role_bar_symbols():
-    """The campaign's role bar under names of this movie."""
-    syms = campaign.role_bar()
-    text_ = json.dumps(syms).replace("__raid_role", "__mine_role").replace("__raid_empty", "__mine_holder")
-
-    def clean(o):
-        if isinstance(o, dict):
-            return {k: clean(v) for k, v in o.items() if not (k == "name" and v is None)}
-        if isinstance(o, list):
-            return [clean(v) for v in o]
-        return o
-    return clean(json.loads(text_))
 
 
 def mountain_items():
@@ -175,7 +161,7 @@ def dialog_panels(k):
 def main():
     k = kit.Kit()
     syms = [sprite("__mine_holder", [])]
-    syms += role_bar_symbols()
+    syms += campaign.role_bar_as("__mine", k)
     syms += tile_symbols()
     syms.append(sprite("__mine_coin", [shape(kit.icon_items("coin", 32))]))
     priv_sym, priv, priv_use = entrance(k, "privateEnterBtn", "私人矿区", "#E8ECF8", 230, 250)

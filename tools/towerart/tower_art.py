@@ -291,19 +291,6 @@ def shop_symbols(k):
     return out
 
 
-def role_bar_symbols():
-    """The campaign's role bar under names of this movie."""
-    import json
-    syms = campaign.role_bar()
-    text_ = json.dumps(syms).replace("__raid_role", "__tower_role").replace("__raid_empty", "__tower_holder")
-    def clean(o):
-        if isinstance(o, dict):
-            return {k: clean(v) for k, v in o.items() if not (k == "name" and v is None)}
-        if isinstance(o, list):
-            return [clean(v) for v in o]
-        return o
-    return clean(json.loads(text_))
-
 
 def main():
     k = kit.Kit()
@@ -333,7 +320,7 @@ def main():
         value_symbol("__tower_value_exp", "exp"), value_symbol("__tower_value_coin", "coin"),
         report_tile(k), auto_tile(),
         screen(k),
-    ] + shop_symbols(k) + role_bar_symbols()
+    ] + shop_symbols(k) + campaign.role_bar_as("__tower", k)
     movie = k.movie(syms)
     k.redraw(movie)
     kit.write_movie(OUT, movie)
