@@ -84,9 +84,9 @@ def tower_windows():
         for x in (60, 260):
             items += [kit.rrect(x, top + 40, 40, 64, 20, "#1E2436"),
                       kit.rrect(x + 6, top + 48, 28, 52, 14, "#F0C060", alpha=0.55)]
-        items += [kit.path([(380, top + 30), (410, top + 30), (410, top + 110), (395, top + 96), (380, top + 110)],
+        items += [kit.path([(380, top + 62), (410, top + 62), (410, top + 142), (395, top + 128), (380, top + 142)],
                            kit.RED if f % 2 else kit.BLUE),
-                  kit.circle(395, top + 50, 8, kit.GOLD)]
+                  kit.circle(395, top + 82, 8, kit.GOLD)]
     return items
 
 
@@ -94,7 +94,9 @@ def floor_labels(name):
     kids = []
     for i in range(4):
         top = SET_H - (i + 1) * FLOOR_H
-        kids.append(use("__tower_label", "floor_%d" % i, x=190, y=top + 8))
+        # Over the banner's side of the floor: the climber stands left and
+        # right of the middle and never in front of it.
+        kids.append(use("__tower_label", "floor_%d" % i, x=394, y=top + 10))
     return sprite(name, kids)
 
 
@@ -184,8 +186,8 @@ def auto_panel(k):
 
 def area_symbol(name, h):
     return sprite(name, [
-        shape([kit.rrect(0, 0, 280, h, 8, "#1E1712", line=kit.stroke("#6B5236", 2))], "bg"),
-        shape([kit.rect(0, 0, 280, h, "#000000")], "maskArea"),
+        shape([kit.rrect(0, 0, 280, h, 8, "#3A2C1E", line=kit.stroke("#8A6A44", 2))], "bg"),
+        shape([kit.rect(0, 0, 280, h, "#000000", 0.0)], "maskArea"),
         use("__tower_holder", "content_mc", x=0, y=0),
     ])
 
@@ -299,8 +301,8 @@ def main():
         digit_clip("__tower_digit"),
         digit_clip("__tower_label_digit", 26, "#FFF4C8"),
         sprite("__tower_digits", [use("__tower_digit", "num_%d" % i, x=i * 21) for i in range(3)]),
-        sprite("__tower_label", [shape([kit.rrect(-14, 0, 90, 40, 10, "#241A12", 0.75,
-                                                  line=kit.stroke(kit.GOLD, 2))])] +
+        sprite("__tower_label", [shape([kit.rrect(-14, 0, 90, 40, 10, "#241A12", 0.9,
+                                                  line=kit.stroke(kit.GOLD, 2))], "plate")] +
                [use("__tower_label_digit", "num_%d" % i, x=i * 21, y=2) for i in range(3)]),
         floor_labels("__tower_floor"),
         effect_clip(),
@@ -310,7 +312,7 @@ def main():
         sprite("__tower_slot_small", [use("__tower_slot", "s", scaleX=0.5, scaleY=0.5)]),
         sprite("__tower_item", [use("__tower_slot", "slot")]),
         info_panel(k), report_panel(k), auto_panel(k),
-        area_symbol("__tower_report_area", 300), area_symbol("__tower_log_area", 314),
+        area_symbol("__tower_report_area", 300), area_symbol("__tower_log_area", 252),
         sprite("__tower_floor_tag", [shape([kit.rrect(0, 0, 56, 28, 8, kit.WOOD)]),
                                      text("floorTf", 56, 26, "", 17, CREAM, y=1, bold=True)]),
         clip("__tower_result", [[shape([kit.circle(16, 16, 16, kit.GREEN)]), text(None, 32, 30, "胜", 18, "#FFFFFF",

@@ -369,7 +369,16 @@ void ClimbTowerAni::setLabels(int first, std::int32_t from) {
 
 void ClimbTowerAni::setLabel(int label, std::int32_t value) {
     labelValues_[static_cast<std::size_t>(label)] = std::max(0, value);
-    writeFloorDigits(digitClipsOf(labels_[static_cast<std::size_t>(label)].get()), value);
+    const auto& l = labels_[static_cast<std::size_t>(label)];
+    writeFloorDigits(digitClipsOf(l.get()), value);
+    // A floor below the first has no number, and then no plate for one.
+    if (auto plate = l ? l->getChildByName("plate") : nullptr) plate->setVisible(value > 0);
+}
+
+bool ClimbTowerAni::plateShown(int label) const {
+    const auto& l = labels_[static_cast<std::size_t>(label)];
+    const auto plate = l ? l->getChildByName("plate") : nullptr;
+    return plate && plate->visible();
 }
 
 void ClimbTowerAni::showLabel(int label, bool on) {

@@ -86,6 +86,8 @@ public:
     bool effectOn() const { return effectOn_; }
     // The value a label of set A (0-3) or set B (4-7) shows, 0 when blank.
     std::int32_t labelValue(int label) const { return labelValues_[static_cast<std::size_t>(label)]; }
+    // Whether a label's plate is drawn (a label without a number has none).
+    bool plateShown(int label) const;
     bool hasActions() const { return !actions_.empty(); }
 
 private:

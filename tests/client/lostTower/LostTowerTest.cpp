@@ -669,6 +669,15 @@ TEST_F(LostTowerTest, TheMapScrollsAFloorPerClimbAndTheSetsTakeTurns) {
     EXPECT_FALSE(ani->setBVisible());
     EXPECT_FALSE(ani->onRight());
     EXPECT_EQ(ani->facing(), -1);
+    // A plate without a number is not drawn: from floor 1, set A numbers -1, 0, 1 and 2.
+    for (const auto& [floor, plates] : {std::pair{3, std::vector<bool>{true, true, true, true}},
+                                        std::pair{1, std::vector<bool>{false, false, true, true}}}) {
+        ani->setDirection(floor);
+        EXPECT_EQ((std::vector<bool>{ani->plateShown(0), ani->plateShown(1), ani->plateShown(2), ani->plateShown(3)}),
+                  plates)
+            << "floor " << floor;
+    }
+    ani->setDirection(3);
     // The fight effect takes the climber's place.
     ani->playEffect(true);
     ASSERT_TRUE(ani->fightEff());
