@@ -314,9 +314,10 @@ for i, b in enumerate(declared):
     sym("jz_" + n, "sprite", children=kids)
     near.append(inst("jz_" + n, n, x, y))
 sym("lock_box", "sprite", children=[inst("red_dot", "hongdian", 0, 0)])
-sym("gate_glow", "sprite", children=[shp([circ(0, 0, 60, "#FF88FF", 0.0, {"thickness": 6, "color": "#FF88FF", "alpha": 0.7}),
-    path([[0, -60], [6, 0], [0, 60], [-6, 0]], "#FFCCFF", 0.6)])])
-near.append(inst("gate_glow", "gate_eff", 2605, 495, blendMode="add"))
+# the gate's turning portal: over the building's front, above its name plate (plate top at y 528)
+sym("gate_glow", "sprite", children=[shp([circ(0, 0, 44, "#FF88FF", 0.0, {"thickness": 5, "color": "#FF88FF", "alpha": 0.7}),
+    path([[0, -44], [5, 0], [0, 44], [-5, 0]], "#FFCCFF", 0.6)])])
+near.append(inst("gate_glow", "gate_eff", 2605, 474, blendMode="add"))
 sym("walker", "sprite", children=[shp([rect(-6, -30, 12, 30, "#304080"), circ(0, -36, 7, "#F0C8A0")])])
 near.append(inst("walker", "walker1Mc", 1500, 570))
 sym("yile_eff", "clip", frameCount=2, children=[{"shape": [circ(0, 0, 20, "#FFFFFF", 0.5)], "frames": 1}])
