@@ -139,7 +139,7 @@ public:
             item["guid"] = "g-" + std::to_string(pos);
             if (pos % 2 == 0) {
                 item["kind"] = "gem";
-                item["id"] = pos % 4 == 0 ? 8001 : 8003;
+                item["id"] = pos % 4 == 0 ? 8001 : 8011;
                 item["stack"] = 1;
                 item["maxStack"] = 1;
             } else {

@@ -171,11 +171,6 @@ void LifeSoulView::onTabChange() {
     if (soulMc_) soulMc_->setVisible(false);
     if (devourMc_) devourMc_->setVisible(false);
     unmark();
-    const bool bagShown = _tabIndex != TAB_SOUL;
-    for (auto& l : labels_)
-        if (l && !bagShown) l->setVisible(false);
-    for (auto& lock : locks_)
-        if (lock && !bagShown) lock->setVisible(false);
     if (_tabIndex == TAB_LIFE) {
         proxy_.setIsTempPkgBool(false);
         ls::ReqLifeCellInfoCntPtl request;
@@ -191,6 +186,8 @@ void LifeSoulView::onTabChange() {
         if (!soulMc_) soulMc_ = std::make_unique<SoulPanel>(panelArt("soul"), proxy_);
         soulMc_->setVisible(true);
         soulMc_->reset();
+        // The soul bag stays in view beside the hunt and takes the picked-up souls.
+        updateFilePage(_curPage);
     } else {
         // The base's drop area is not placed: a bag soul is taken by any release on this tab.
         if (!devourMc_) devourMc_ = std::make_unique<DevourPanel>(panelArt("devour"), proxy_);
@@ -268,7 +265,6 @@ void LifeSoulView::drawReelTab(int i) {
 void LifeSoulView::FilePageMsg() { updateFilePage(_curPage); }
 
 void LifeSoulView::updateFilePage(int page) {
-    if (_tabIndex == TAB_SOUL) return;
     _curPage = page;
     const int pages = pageCount(proxy_.total);
     if (pages < _curPage) _curPage = 1;

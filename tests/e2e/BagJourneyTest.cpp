@@ -9,6 +9,7 @@
 #include "client/GameLogic/Player/Player.h"
 #include "client/basic/Module.h"
 #include "platform/movie/MovieClip.h"
+#include "platform/text/TextField.h"
 #include "tests/e2e/Journey.h"
 
 namespace {
@@ -178,6 +179,39 @@ TEST_F(Journey, TheItemTipsButtonsEquipSellAndShowWithARealPress) {
     ASSERT_TRUE(ui->waitFor("share_btnEquip", 5000)) << "the sword's tip with its 装备";
     ui->idle(500);
     screenshot("70b_bag_item_tip.png");
+    {
+        // The body runs past its viewport: dragged up from its middle (beside
+        // its lines), it scrolls, the tip stays, and its last line shows whole
+        // above the buttons.
+        auto scroller = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(ui->find("scroller"));
+        ASSERT_TRUE(scroller);
+        auto mask = scroller->getChildByName("maskArea");
+        auto content = scroller->getChild<platform::DisplayObjectContainer>("contentMc");
+        ASSERT_TRUE(mask && content);
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_TRUE(ui->drag("scroller", 0, -200)) << "drag " << i;
+            ui->idle(1500);
+            ASSERT_TRUE(ui->find("share_btnEquip")) << "the tip stays open after drag " << i;
+        }
+        const auto view = mask->getBounds(rig->stage.get());
+        EXPECT_LE(view.y + view.height, ui->bounds("share_btnEquip").y) << "the viewport ends above the buttons";
+        double foot = 0;
+        std::function<void(const platform::DisplayObjectContainer&)> walk =
+            [&](const platform::DisplayObjectContainer& c) {
+                for (const auto& child : c.children()) {
+                    if (!child->visible()) continue;
+                    if (auto tf = std::dynamic_pointer_cast<platform::TextField>(child); tf && !tf->text().empty()) {
+                        const auto b = tf->getBounds(rig->stage.get());
+                        foot = std::max(foot, b.y + b.height);
+                    }
+                    if (auto* inner = child->asContainer()) walk(*inner);
+                }
+            };
+        walk(*content);
+        EXPECT_GT(foot, view.y);
+        EXPECT_LE(foot, view.y + view.height + 0.5) << "the last line shows whole";
+        ui->idle(500);
+    }
     ASSERT_TRUE(ui->tap("share_btnEquip"));
     ASSERT_TRUE(ui->waitUntil([&] { return server->logged("bag move e-0 0:0 -> 2:0:1"); }, "the equip 4412"));
     ASSERT_TRUE(ui->waitUntil([&] { return ui->text("info_mc/attr_mc/attackTf") == "170-170"; }, "the new attack"));

@@ -76,7 +76,7 @@ TEST_F(Journey, APlayerSetsCombinesAndEnchantsGemsInTheWorkshop) {
     EXPECT_LT(slotOf("宝-24"), 0);
     EXPECT_LT(slotOf("宝-25"), 0);
 
-    // The enchant tab: a gem of enchant type 2 to level 1 for 1000 copper and a stone.
+    // The enchant tab: the level-2 attack gem (enchant type 1) to level 1 for 1000 copper and a stone.
     ASSERT_TRUE(ui->tap("goldF_ui/tablist/tab_2"));
     ASSERT_TRUE(ui->waitFor("goldF_ui/FuMo_mc", 5000));
     ui->idle(300);
@@ -86,6 +86,10 @@ TEST_F(Journey, APlayerSetsCombinesAndEnchantsGemsInTheWorkshop) {
     ui->idle(300);
     EXPECT_EQ(ui->text("FuMo_mc/costTf"), "1000");
     EXPECT_EQ(ui->text("FuMo_mc/needNumTf1"), "/8") << "the stones the role holds";
+    // Its own attack, and the next level's attack gem beside it.
+    EXPECT_EQ(ui->text("FuMo_mc/dyTf1"), "攻击+");
+    EXPECT_EQ(ui->text("FuMo_mc/bnumTf1"), "30");
+    EXPECT_EQ(ui->text("FuMo_mc/anumTf1"), "55");
     screenshot("goldfang_03_enchant.png");
     ASSERT_TRUE(ui->tap("FuMo_mc/fumoBtn"));
     ASSERT_TRUE(ui->waitUntil([&] { return server->logged("gems enchanted 宝-26 to level 1"); }, "the enchant 5272"));

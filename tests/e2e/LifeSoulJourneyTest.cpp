@@ -45,6 +45,9 @@ TEST_F(Journey, APlayerHuntsSetsAndDevoursLifeSouls) {
     // A hunt by the first hunter: 2000 copper, a soul in the temporary bag.
     ASSERT_TRUE(ui->tap("lifeSoul_ui/tablist/tab_1"));
     ASSERT_TRUE(ui->waitFor("lifeSoul_ui/soul", 5000));
+    // The soul bag stays in view beside the hunt, its three souls shown.
+    EXPECT_TRUE(ui->find("lifeSoul_ui/slot_2")) << "the bag's souls on the hunt tab";
+    EXPECT_FALSE(ui->find("lifeSoul_ui/slot_3"));
     ASSERT_TRUE(ui->tap("soul/btn_0"));
     ASSERT_TRUE(ui->waitUntil([&] { return server->logged("life souls hunt by hunter 0 found 6111"); }, "the hunt"));
     ASSERT_TRUE(ui->waitFor("soul/slot_0", 5000)) << "the found soul";
@@ -53,6 +56,7 @@ TEST_F(Journey, APlayerHuntsSetsAndDevoursLifeSouls) {
     screenshot("lifesoul_01_hunt.png");
     ASSERT_TRUE(ui->tap("soul/btn_2"));
     ASSERT_TRUE(ui->waitUntil([&] { return server->logged("life souls picked up 1"); }, "the one-key pick-up"));
+    ASSERT_TRUE(ui->waitFor("lifeSoul_ui/slot_3", 5000)) << "the picked-up soul in the bag beside the hunt";
 
     // The gold summon asks first, naming its price, and takes that much gold.
     const int gold = std::stoi(ui->text("lifeSoul_ui/goldTf"));

@@ -48,7 +48,10 @@ TEST_F(Journey, APlayerStrengthensAndRefinesASwordAtTheForge) {
     ASSERT_TRUE(ui->tap("strengthen_mc/strengthenBtn"));
     ASSERT_TRUE(ui->waitUntil([&] { return server->logged("forge strengthen 铁-30 -> level 3"); }, "the step 4420"));
     ui->idle(1000);
-    EXPECT_EQ(ui->text("strengthen_mc/anumTf0"), "+7.5") << "the bonus after the step";
+    // The sword grows its attack alone, 12.5 a level as the item table gives it.
+    EXPECT_EQ(ui->text("strengthen_mc/anameTf0"), "攻击");
+    EXPECT_EQ(ui->text("strengthen_mc/anumTf0"), "+37.5") << "the bonus after the step";
+    EXPECT_EQ(ui->text("strengthen_mc/anameTf1"), "") << "no row of an attribute the sword lacks";
     screenshot("smithy_01_strengthen.png");
 
     // In one go: the cost first (5222, box 3006), then the strengthening (5218).
@@ -58,7 +61,7 @@ TEST_F(Journey, APlayerStrengthensAndRefinesASwordAtTheForge) {
     ASSERT_TRUE(ui->tap("btn1"));
     ASSERT_TRUE(ui->waitUntil([&] { return server->logged("forge one-key 铁-30 -> level 8"); }, "the one-key 5218"));
     ui->idle(1000);
-    EXPECT_EQ(ui->text("strengthen_mc/anumTf0"), "+20");
+    EXPECT_EQ(ui->text("strengthen_mc/anumTf0"), "+100");
 
     // Refine with the first property locked (box 526 once).
     ASSERT_TRUE(ui->tap("smithy_ui/tablist/tab_1"));

@@ -109,4 +109,32 @@ std::optional<platform::JsonValue> FightTables::fighter(int id, int level) const
                                {"skills", platform::JsonValue::array()}};
 }
 
+std::optional<FightTables::Growth> FightTables::equipGrowth(int id, int godCast) const {
+    namespace xml = platform::xml;
+    const auto figure = [](platform::XmlNode n, std::string_view column) {
+        const double v = xml::toReal(xml::childTextOr(n, column));
+        return std::isfinite(v) ? std::clamp(v, -1e9, 1e9) : 0.0;
+    };
+    const platform::XmlNode item = xml::findChild(
+        root("item.xml"), "道具", [&](platform::XmlNode n) { return xml::toInt(xml::childTextOr(n, "编号")) == id; });
+    if (!item) return std::nullopt;
+    Growth g{figure(item, "攻击成长"), figure(item, "防御成长"), figure(item, "生命成长")};
+    if (godCast > 0) {
+        const platform::XmlNode cast = xml::findChild(root("zhuzao.xml"), "装备神铸", [&](platform::XmlNode n) {
+            return xml::toInt(xml::childTextOr(n, "装备ID")) == id &&
+                   xml::toInt(xml::childTextOr(n, "神铸次数")) == godCast;
+        });
+        // A god-cast row adds to the growth the equipment has of its own.
+        const auto add = [&](double& own, std::string_view column) {
+            if (own > 0) own += figure(cast, column);
+        };
+        if (cast) {
+            add(g.attack, "攻击成长");
+            add(g.defense, "防御成长");
+            add(g.hp, "生命成长");
+        }
+    }
+    return g;
+}
+
 }  // namespace devserver

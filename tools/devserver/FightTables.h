@@ -2,7 +2,7 @@
 // The configuration tables the stand-in reads for the fights it answers: the
 // fighters (fightconfig.xml: the rows 武将 by 编号 and 怪物 by 怪物编号) and
 // the rows naming who guards a place (zudui.xml, family.xml,
-// shilianzhidi.xml). They come from the table archive of the resource folder
+// shilianzhidi.xml); and the equipment's growth its forge answers with. They come from the table archive of the resource folder
 // (zipfile/xmlfile.zip) or from a folder holding the tables themselves (the
 // source tree's resources/config). A table that is missing or malformed is
 // reported once and reads as empty.
@@ -39,6 +39,15 @@ public:
     // a fighter of 武将 has them at `level` (its growth per level on top of
     // its level-1 figures; 0 or 1: level 1).
     std::optional<platform::JsonValue> fighter(int id, int level = 0) const;
+
+    // What one strengthening step adds to an equipment: its own growth of
+    // attack, defence and hit points (item.xml, 攻击成长, 防御成长, 生命成长)
+    // and what its god-cast count's row (zhuzao.xml) adds to each; none for an
+    // item the table lacks.
+    struct Growth {
+        double attack = 0, defense = 0, hp = 0;
+    };
+    std::optional<Growth> equipGrowth(int id, int godCast) const;
 
 private:
     std::filesystem::path from_;

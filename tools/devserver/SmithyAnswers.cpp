@@ -11,6 +11,8 @@
 // It keeps each role's equipment records (strengthening levels and random
 // properties) and the last batch refine with its pick, in the state file too;
 // equipment it does not keep is the bag's (RoleBagRecords), changed there. It
+// gives a step the item's own growth (item.xml and its god-cast row, or
+// `stepAttack` and `stepHp` for an item the table lacks) and
 // charges the role (RoleAnswerSet, pushed with 4352): a step its
 // `strengthMoney` in copper (then `stepMoney` more for the next), a refine
 // `lockGold` gold a locked property and the item `stone` of the bag, as many
@@ -369,8 +371,15 @@ private:
         equip["strengthMoney"] =
             valueOr(equip, "strengthMoney", 0) + steps * static_cast<int>(numberOf(section_, "stepMoney", 300));
         platform::JsonValue strength = equip.contains("strength") ? equip["strength"] : platform::JsonValue::object();
-        strength["attack"] = numberOf(strength, "attack", 0) + steps * numberOf(section_, "stepAttack", 2.5);
-        strength["hp"] = static_cast<int>(numberOf(strength, "hp", 0) + steps * numberOf(section_, "stepHp", 20));
+        if (const auto growth = server_.tables().equipGrowth(valueOr(equip, "id", 0), valueOr(equip, "godCast", 0))) {
+            // The item's own attributes grow, each by its growth a level.
+            strength["attack"] = growth->attack * to;
+            strength["defense"] = growth->defense * to;
+            strength["hp"] = static_cast<int>(std::lround(growth->hp * to));
+        } else {
+            strength["attack"] = numberOf(strength, "attack", 0) + steps * numberOf(section_, "stepAttack", 2.5);
+            strength["hp"] = static_cast<int>(numberOf(strength, "hp", 0) + steps * numberOf(section_, "stepHp", 20));
+        }
         equip["strength"] = strength;
     }
 

@@ -25,6 +25,7 @@
 #include "client/zek/components/TouchButton.h"
 #include "platform/core/Log.h"
 #include "platform/display/MouseEvent.h"
+#include "platform/display/Sprite.h"
 #include "platform/movie/MovieClip.h"
 #include "platform/movie/SymbolTable.h"
 #include "platform/text/TextField.h"
@@ -382,6 +383,7 @@ void BaseTip::initSlider() {
     if (auto bg = dragSp(); bg && buttons_.empty())
         viewport = std::max(viewport, bg->y() + bg->height() - _containerCC->y() - _maskArea->y() - 16);
     _maskArea->setHeight(viewport);
+    coverBody();
     // The UI kit's scroller: the content shows through the viewport and
     // follows a drag; a body shorter than the viewport stays put.
     try {
@@ -390,6 +392,21 @@ void BaseTip::initSlider() {
     } catch (const std::exception& e) {
         platform::logWarning(std::string("item tip: the body does not scroll: ") + e.what());
     }
+}
+
+void BaseTip::coverBody() {
+    // The body takes a press anywhere across its lines, beside their text and
+    // between them too, so that a drag there scrolls it (an uncovered gap
+    // leaves the press to the background, whose tap closes the tip).
+    if (touchPlate_ && touchPlate_->parent()) touchPlate_->parent()->removeChild(*touchPlate_);
+    const auto lines = _container->getBounds(_container.get());
+    const double width = std::max(lines.x + lines.width, _maskArea->x() + _maskArea->width() - _container->x());
+    touchPlate_ = std::make_shared<platform::Sprite>();
+    touchPlate_->setName("touchPlate");
+    touchPlate_->graphics().beginFill(0x000000, 0);
+    touchPlate_->graphics().drawRect(0, 0, width, std::max(0.0, lines.y + lines.height));
+    touchPlate_->graphics().endFill();
+    _container->addChildAt(touchPlate_, 0);
 }
 
 void BaseTip::updateStageSize() {

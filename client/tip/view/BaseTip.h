@@ -21,6 +21,7 @@
 
 namespace platform {
 class MovieClip;
+class Sprite;
 class TextField;
 class Event;
 }  // namespace platform
@@ -129,6 +130,8 @@ protected:
     void addGodcastDesc(int lit, int possible, const std::string& group = "default");
     void addSkillDelBtn(const std::string& group, bool passive = true);
     virtual void initSlider();
+    // An invisible plate under the body's lines, across the viewport's width.
+    void coverBody();
     virtual void onBtnUseAsHead();
     // Sends "TipProxy_TIP_BTN_CLICK" with the action word and this tip's item.
     void sendAction(const std::string& word, int fromType);
@@ -156,6 +159,7 @@ protected:
     std::shared_ptr<platform::DisplayObjectContainer> useBadge_;
     bool sliderMade_ = false;
     std::unique_ptr<zek::ScrollView> _slider;
+    std::shared_ptr<platform::Sprite> touchPlate_;
     // Button positions of four or more buttons (the card tip has its own).
     std::vector<std::pair<double, double>> fourPositions_ = {{-295, 485}, {-143, 485}, {-2, 485}, {133, 485}};
 

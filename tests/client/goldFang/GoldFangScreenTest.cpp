@@ -145,7 +145,7 @@ protected:
 };
 
 TEST_F(GoldFangScreenTest, OpensOnTheInlayTabWithTheBagsGemsAndPagesOfSixteen) {
-    std::vector<std::string> items = {sword(0, "剑-0", {{0, false}}), gem(1, "石-1", 8001), gem(2, "石-2", 8003),
+    std::vector<std::string> items = {sword(0, "剑-0", {{0, false}}), gem(1, "石-1", 8001), gem(2, "石-2", 8011),
                                       material(3, "钻-3", 7103, 2)};
     pushBag(items);
     auto v = openWorkshop();
@@ -181,7 +181,7 @@ TEST_F(GoldFangScreenTest, OpensOnTheInlayTabWithTheBagsGemsAndPagesOfSixteen) {
 
 TEST_F(GoldFangScreenTest, AGemDroppedOnASocketIsPendingUntilTheServerConfirms) {
     pushBag(
-        {sword(0, "剑-0", {{0, false}, {0, true}}), gem(1, "石-1", 8001), gem(2, "石-2", 8001), gem(3, "石-3", 8003)});
+        {sword(0, "剑-0", {{0, false}, {0, true}}), gem(1, "石-1", 8001), gem(2, "石-2", 8001), gem(3, "石-3", 8011)});
     auto v = openWorkshop();
     ASSERT_TRUE(v);
     toBag(*v);
@@ -252,12 +252,12 @@ TEST_F(GoldFangScreenTest, TheSocketAndComposePercentRuleHasTwoFixedDecimals) {
     // An enchanted gem: base cut to a whole number, plus the level row's
     // increase and enchant value (type 1, level 2: 4 and 6), no percent.
     EXPECT_EQ(GameLogic::SettingGemTile::attributeText(8001, 1, 2), "攻击+22");
-    EXPECT_EQ(GameLogic::SettingGemTile::attributeText(8003, 0, 0), "生命+60");
+    EXPECT_EQ(GameLogic::SettingGemTile::attributeText(8011, 0, 0), "生命+60");
 }
 
 TEST_F(GoldFangScreenTest, ComposeFindsThePartnerRefusesLevelNineAndResetsAfterEveryResult) {
-    pushBag({gem(0, "石-0", 8001), gem(1, "石-1", 8001, 3), gem(2, "石-2", 8003), gem(3, "石-3", 8009),
-             gem(4, "石-4", 8002)});
+    pushBag({gem(0, "石-0", 8001), gem(1, "石-1", 8001, 3), gem(2, "石-2", 8011), gem(3, "石-3", 8009),
+             gem(4, "石-4", 8012)});
     auto v = openWorkshop(1);
     ASSERT_TRUE(v);
     auto* panel = v->composeMc();

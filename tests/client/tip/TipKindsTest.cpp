@@ -11,6 +11,7 @@
 #include "client/tip/view/PetSoulGemTips.h"
 #include "client/tip/view/TipsSingleCardPanel.h"
 #include "client/utils/ConfigResManager.h"
+#include "client/zek/components/ScrollView.h"
 
 namespace {
 
@@ -315,3 +316,39 @@ TEST_F(TipKinds, AFragmentShowsItsPairAndOpensOneProductTip) {
 }
 
 }  // namespace
+
+// A bag piece with every kind of line: dragged to its end (pressed beside its
+// lines, where a player's thumb finds no text), the body shows its last line
+// whole inside the viewport above the buttons, and the tip stays open.
+TEST_F(TipKinds, ALongEquipmentBodyScrollsToItsLastLineAboveTheButtons) {
+    fixtures::Equip e;
+    e.strengthLevel = 3;
+    e.rand = {{34, 10}, {84, 0.05}, {36, 4}, {35, 8}};
+    auto t = open(equipment(e), 0, 3);
+    ASSERT_TRUE(t && t->slider() && !t->buttons().empty());
+    auto mask = t->scroller()->getChildByName("maskArea");
+    ASSERT_TRUE(mask);
+    const auto view = mask->getBounds(stage.get());
+    for (const auto& b : t->buttons())
+        EXPECT_LE(view.y + view.height, b.art->getBounds(stage.get()).y) << "the viewport ends above " << b.word;
+    ASSERT_LT(t->slider()->max(), 0) << "the body is longer than its viewport";
+    const double x = view.x + view.width - 8;
+    for (int drag = 0; drag < 4; ++drag) {
+        const double y = view.y + view.height - 10;
+        stage->pointerDown(x, y);
+        for (int i = 1; i <= 10; ++i) {
+            loop.advance(10);
+            stage->pointerMove(x, y - 25 * i);
+        }
+        stage->pointerUp(x, y - 250);
+        loop.advance(2000);
+    }
+    std::shared_ptr<platform::DisplayObject> last;
+    for (const auto& g : t->groups())
+        if (!g->lines().empty()) last = g->lines().back();
+    ASSERT_TRUE(last);
+    const auto line = last->getBounds(stage.get());
+    EXPECT_GE(line.y, view.y - 0.5);
+    EXPECT_LE(line.y + line.height, view.y + view.height + 0.5) << "the last line shows whole";
+    EXPECT_FALSE(t->released()) << "a drag of the body does not close the tip";
+}

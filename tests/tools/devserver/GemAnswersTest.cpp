@@ -8,12 +8,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/tools/devserver/ClientFrames.h"
 #include "tests/tools/devserver/StandInClient.h"
 #include "tools/devserver/DevServer.h"
+#include "tools/devserver/FightTables.h"
 
 namespace {
 
@@ -167,6 +171,58 @@ TEST_F(GemAnswersTest, TheBagOutlivesARestartAndAPieceWithAGemStays) {
     auto held = exchange(*client, request(4419, list({"剑-0"})), 2);
     EXPECT_EQ(intAt(held.at(0), 1), 566);
     EXPECT_EQ(intAt(held.at(1), 0), 1);
+}
+
+// The sample gems as the item table numbers them: each level's next is the id
+// one higher, of the same attribute (the enchant preview and the combine read
+// it so), and the stand-in's figures of a gem name its level, attribute and
+// combine as the table does.
+TEST(GemFigures, TheSampleGemsAndTheStandInsFiguresAgreeWithTheItemTable) {
+    namespace xml = platform::xml;
+    const devserver::FightTables tables(std::string(VELMORA_SOURCE_DIR) + "/resources/config");
+    struct Row {
+        int level = 0, attr = 0, makes = 0;
+    };
+    std::map<int, Row> gems;
+    xml::forEachChild(tables.root("item.xml"), [&](platform::XmlNode n) {
+        if (xml::toInt(xml::childTextOr(n, "道具类型")) != 9) return;
+        gems[xml::toInt(xml::childTextOr(n, "编号"))] = {xml::toInt(xml::childTextOr(n, "等级")),
+                                                         xml::toInt(xml::childTextOr(n, "属性类型1")),
+                                                         xml::toInt(xml::childTextOr(n, "生成道具"))};
+    });
+    ASSERT_FALSE(gems.empty());
+    for (const auto& [id, row] : gems) {
+        SCOPED_TRACE(id);
+        if (row.level >= 9) continue;
+        const auto next = gems.find(id + 1);
+        if (next == gems.end()) {
+            EXPECT_EQ(row.makes, 0) << "a gem without a next level makes nothing";
+            continue;
+        }
+        EXPECT_EQ(next->second.attr, row.attr) << "the next id is the same gem";
+        EXPECT_EQ(next->second.level, row.level + 1);
+        if (row.makes) {
+            EXPECT_EQ(row.makes, id + 1);
+        }
+    }
+    std::ifstream in(std::string(VELMORA_SOURCE_DIR) + "/resources/devserver/features/gems.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    const auto figures = platform::Json::parse(text.str())["gems"]["items"];
+    int checked = 0;
+    for (const auto& item : figures.items()) {
+        if (!item.value().contains("level")) continue;
+        SCOPED_TRACE(item.key());
+        const auto row = gems.find(std::stoi(item.key()));
+        ASSERT_NE(row, gems.end()) << "a gem of the table";
+        EXPECT_EQ(item.value()["level"].get<int>(), row->second.level);
+        EXPECT_EQ(item.value()["attr"].get<int>(), row->second.attr);
+        if (item.value().contains("compose")) {
+            EXPECT_EQ(item.value()["compose"]["to"].get<int>(), row->second.makes);
+        }
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
 }
 
 }  // namespace

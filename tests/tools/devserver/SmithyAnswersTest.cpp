@@ -42,6 +42,8 @@ const char* kScenario = R"({
 // The equipment record of an item push (4403 or 4404): where, then the record.
 struct Equip {
     int level = 0, money = 0;
+    double attack = 0, defense = 0;
+    int hp = 0;
     std::vector<int> types;
 };
 Equip equipOf(const Frame& f) {
@@ -58,9 +60,9 @@ Equip equipOf(const Frame& f) {
     in.readInt();  // place
     e.level = in.readInt();
     e.money = in.readInt();
-    in.readFloat();
-    in.readFloat();
-    in.readInt();
+    e.attack = in.readFloat();
+    e.defense = in.readFloat();
+    e.hp = in.readInt();
     const int n = in.readInt();
     for (int i = 0; i < n; ++i) {
         e.types.push_back(in.readInt());
@@ -158,6 +160,53 @@ TEST_F(SmithyAnswersTest, StrengthensUpToTheLimitAndRefinesKeepingTheLocks) {
                            .at(0)),
               1);
     EXPECT_EQ(exchange(*client, guidRequest(4415, "x"), 1).at(0).body, Bytes{0}) << "nothing to save";
+}
+
+// A step gives each piece the growth of its own attributes as the item table
+// has them, a god-cast piece its god-cast row's on top: a headband grows
+// defence and hit points, never attack.
+class GrowthSmithyAnswersTest : public devserver_test::StandInTest {
+protected:
+    GrowthSmithyAnswersTest() : StandInTest(pieces().c_str(), "smithy-answers-growth") {}
+    static const std::string& pieces() {
+        static const std::string text = [] {
+            std::string s = kScenario;
+            const std::string end = "\"count\": 2}]}]}}";
+            s.replace(s.find(end), end.size(), R"("count": 2}]},
+                {"kind": "equip", "pos": 31, "id": 2002, "guid": "铁-31", "equipPos": 1, "strengthLevel": 0,
+                 "strengthMoney": 100, "strength": {"attack": 0, "defense": 0, "hp": 0}},
+                {"kind": "equip", "pos": 32, "id": 2001, "guid": "铁-32", "equipPos": 0, "strengthLevel": 0,
+                 "strengthMoney": 100, "godCast": 2, "strength": {"attack": 0, "defense": 0, "hp": 0}}]}})");
+            return s;
+        }();
+        return text;
+    }
+};
+
+TEST_F(GrowthSmithyAnswersTest, AStepGrowsThePiecesOwnAttributesByTheItemTable) {
+    auto server = start();
+    auto client = connect(*server);
+    exchange(*client, request(4111, {}), 4);
+    struct Case {
+        const char* guid;
+        int level;
+        double attack, defense;
+        int hp;
+    };
+    for (const Case c : {Case{"铁-30", 2, 25, 0, 0}, Case{"铁-31", 1, 0, 5, 30}, Case{"铁-32", 1, 15.5, 0, 0}}) {
+        SCOPED_TRACE(c.guid);
+        Bytes strengthen;
+        putStr(strengthen, c.guid);
+        putStr(strengthen, "");
+        strengthen.push_back(0);
+        const auto step = exchange(*client, request(4420, strengthen), 3);
+        ASSERT_EQ(step.at(0).cmd, 4404);
+        const auto e = equipOf(step[0]);
+        EXPECT_EQ(e.level, c.level);
+        EXPECT_DOUBLE_EQ(e.attack, c.attack);
+        EXPECT_DOUBLE_EQ(e.defense, c.defense);
+        EXPECT_EQ(e.hp, c.hp);
+    }
 }
 
 // The same role with 150 copper: one step, then too little for the next.
