@@ -623,6 +623,23 @@ def village_scene_items(w=1136, h=640, dusk=False):
     return items
 
 
+def village_bleed_items(w=1136, h=640, m=420, dusk=False):
+    """The valley's surroundings m points past each edge of its w x h box: the
+    sky above and beside it, the meadow and the road below. A screen taller or
+    wider than the design (a tablet: 1131 x 848 design points) shows them
+    instead of black bands; the scene's own box (its "DragSp") keeps its size."""
+    sky_top, sky_low = ("#5B7FB8", "#F2C79A") if dusk else ("#6FB3DF", "#BFE3F4")
+    meadow = "#6BA34A"
+    items = [rect(-m, -m, w + 2 * m, m, sky_top)]
+    for x in (-m, w):
+        items += [rect(x, 0, m, h * 0.68, sky_low), rect(x, 0, m, h * 0.22, sky_top),
+                  rect(x, h * 0.22, m, h * 0.14, sky_top, 0.5), rect(x, h * 0.68, m, h * 0.32, meadow)]
+    items += [rect(-m, h, w + 2 * m, m, meadow),
+              path([(w * 0.42, h), (w * 0.58, h), (w * 0.58 + m * 0.16, h + m), (w * 0.42 - m * 0.16, h + m)],
+                   "#D9C08A")]
+    return items
+
+
 # ---------------------------------------------------------------- buildings and backgrounds
 # The folder of the town's buildings that features declare: each is one small
 # description written by its feature's art generator (town_building) and laid
