@@ -19,6 +19,17 @@ protected:
     testing_support::RigLayout layout() const override { return testing_support::RigLayout::small(); }
 };
 
+// The first shown scenery on the path covers the whole screen: no band of the
+// stage's own colour above, below or beside it.
+void coversTheScreen(testing_support::UiDriver& ui, platform::Stage& stage, const char* path) {
+    auto o = ui.find(path);
+    ASSERT_TRUE(o) << path;
+    const platform::Rectangle r = o->getBounds(&stage);
+    EXPECT_TRUE(r.x <= 0 && r.y <= 0 && r.right() >= stage.stageWidth() && r.bottom() >= stage.stageHeight())
+        << path << " covers " << r.x << ", " << r.y << " to " << r.right() << ", " << r.bottom() << " of "
+        << stage.stageWidth() << " x " << stage.stageHeight();
+}
+
 void deviceRoad(testing_support::UiDriver& ui, platform::Stage& stage, const std::string& prefix,
                 const std::function<void(const std::string&)>& shot) {
     const platform::Rectangle screen(0, 0, stage.stageWidth(), stage.stageHeight());
@@ -31,12 +42,14 @@ void deviceRoad(testing_support::UiDriver& ui, platform::Stage& stage, const std
     };
     ASSERT_TRUE(ui.waitFor("loginBtn"));
     inside("loginBtn");
+    coversTheScreen(ui, stage, "bleed");
     shot(prefix + "_01_login.png");
     ASSERT_TRUE(ui.type("user_name/txtTf", "ninja01"));
     ASSERT_TRUE(ui.type("pass_word/txtTf", "123456"));
     ASSERT_TRUE(ui.tap("loginBtn"));
     ASSERT_TRUE(ui.waitUntil([&] { return ui.text("enterMc/clickarea/nameTf") == "沙岭"; }, "the recommended server"));
     inside("enterMc/enterBtn");
+    coversTheScreen(ui, stage, "bleed");
     shot(prefix + "_02_server.png");
     ASSERT_TRUE(ui.tap("enterMc/enterBtn"));
     ASSERT_TRUE(ui.waitFor("roleUI/nameTf", 30000));
@@ -47,19 +60,19 @@ void deviceRoad(testing_support::UiDriver& ui, platform::Stage& stage, const std
 
 TEST_F(TabletJourney, TheRoadToTheTownFitsATablet) {
     deviceRoad(*ui, *stage, "tablet", [&](const std::string& name) { screenshot(name); });
-    // The town is shorter than the tablet's screen: its chat and bottom bars
-    // stand on the town's lower edge, not in the band below it.
+    // The town's meadow reaches the tablet's lower edge (no band below it),
+    // and its chat and bottom bars stand on that edge.
     auto ground = ui->find("ground");
     ASSERT_TRUE(ground);
     const double townBottom = ground->getBounds(stage).bottom();
     const double unit = stage->stageWidth() / 1136.0;
-    EXPECT_LT(townBottom, stage->stageHeight() - 100 * unit) << "the town leaves a band below it";
+    EXPECT_GE(townBottom, stage->stageHeight()) << "the town leaves a band below it";
     for (const char* path : {"chatUI/lastBg", "chatUI/bg", "bottomUI/bgMc", "bottomUI/beibaoBtn"}) {
         auto bar = ui->find(path);
         ASSERT_TRUE(bar) << path;
         const platform::Rectangle r = bar->getBounds(stage);
-        EXPECT_LE(r.bottom(), townBottom + unit) << path << " reaches into the band below the town";
-        EXPECT_GE(r.bottom(), townBottom - 20 * unit) << path << " stands off the town's lower edge";
+        EXPECT_LE(r.bottom(), stage->stageHeight() + unit) << path << " reaches past the screen's lower edge";
+        EXPECT_GE(r.bottom(), stage->stageHeight() - 20 * unit) << path << " stands off the screen's lower edge";
     }
 }
 

@@ -8,6 +8,7 @@
 // anyone may join the member signs in on the middle tier, worships the
 // leader, learns a guild skill and buys in the guild shop.
 #include "client/GameLogic/Player/Player.h"
+#include "platform/movie/MovieClip.h"
 #include "tests/e2e/Journey.h"
 
 namespace {
@@ -201,6 +202,12 @@ TEST_F(GuildJourney, JoinAnOpenGuildSignInWorshipLearnASkillAndBuyInTheShop) {
     ASSERT_TRUE(ui->waitFor("guildsignin_ui/middleBtn", 10000));
     ui->idle(800);
     screenshot("guild_08_signin.png");
+    // Each award sits in the frame of its quality (experience and copper: 1).
+    for (const char* frame : {"normalDi0", "normalDi1", "middleDi0", "middleDi1", "advanceDi0", "advanceDi1"}) {
+        auto di = std::dynamic_pointer_cast<platform::MovieClip>(ui->find(std::string("guildsignin_ui/") + frame));
+        ASSERT_TRUE(di) << frame << " shows no quality frame";
+        EXPECT_EQ(di->currentFrame(), 1) << frame;
+    }
     ASSERT_TRUE(ui->tap("guildsignin_ui/middleBtn"));
     ASSERT_TRUE(ui->waitUntil([&] { return server->logged("signed in at the guild (tier 2)"); }, "the sign-in"));
     ui->idle(800);

@@ -8,6 +8,7 @@
 // streak) and the own. After the war the last war's reports stay; the rules
 // list the rewards of every rank range. A line's replay link, tapped on its
 // words, replays that fight.
+#include "platform/movie/MovieClip.h"
 #include "tests/e2e/Journey.h"
 
 namespace {
@@ -139,6 +140,16 @@ TEST_F(GuildWarJourney, SignUpFollowTheWarReadTheReportsReplayOnceAndReadTheRule
     ASSERT_TRUE(ui->waitFor("guildnattlerule_ui/CloseBtn", 10000));
     ui->idle(1000);
     screenshot("guildwar_08_rules.png");
+    // The first rank's rewards sit in the frames of their qualities (the
+    // table's icon base): the contribution 2, the fighter card 4; the slots
+    // past its rewards show no frame.
+    const auto frameOf = [&](const std::string& slot) {
+        auto di = std::dynamic_pointer_cast<platform::MovieClip>(ui->find("guildnattlerule_ui/" + slot + "/di_mc"));
+        return di && di->visible() ? di->currentFrame() : 0;
+    };
+    for (const auto& [slot, frame] :
+         std::vector<std::pair<std::string, int>>{{"slot_0", 2}, {"slot_1", 4}, {"slot_2", 0}, {"slot_3", 0}})
+        EXPECT_EQ(frameOf(slot), frame) << slot;
     ASSERT_TRUE(ui->tap("guildnattlerule_ui/CloseBtn"));
     ui->idle(500);
     ASSERT_TRUE(ui->tap(at("CloseBtn")));

@@ -93,7 +93,7 @@ def login():
     plate = k.title_plate("title", "青岚纪·登入", size=30, h=54)
     plate["x"] = (1136 - kit.title_plate_width("青岚纪·登入", 30, 54)) / 2
     plate["y"] = 26
-    put(m, "login1", [shape("DragSp", kit.village_scene_items()),
+    put(m, "login1", [shape("bleed", kit.village_bleed_items()), shape("DragSp", kit.village_scene_items()),
                       plate,
                       P("symbol", "RegistButton", "registBtn", x=196, y=520),
                       P("symbol", "LoginButton", "loginBtn", x=468, y=520),
@@ -158,7 +158,8 @@ def servers():
     plate = k.title_plate("title", "选择服务器", size=30, h=54)
     plate["x"] = (1136 - kit.title_plate_width("选择服务器", 30, 54)) / 2
     plate["y"] = 40
-    put(m, "chooseservers_ui", [shape("DragSp", kit.village_scene_items()), plate,
+    put(m, "chooseservers_ui", [shape("bleed", kit.village_bleed_items()), shape("DragSp", kit.village_scene_items()),
+                                plate,
                                 P("symbol", "EnterPanel", "enterMc"),
                                 P("symbol", "ServerSel", "server_sel", x=224, y=120)])
     save("xuanfu/chooseservers", m, k)
@@ -170,7 +171,8 @@ def create():
     plate = k.title_plate("title", "选择你的忍者", size=30, h=54)
     plate["x"] = -kit.title_plate_width("选择你的忍者", 30, 54) / 2
     plate["y"] = -308
-    put(m, "create_UI", [shape("DragSp", kit.moved(kit.village_scene_items(), -568, -320)), plate,
+    put(m, "create_UI", [shape("bleed", kit.moved(kit.village_bleed_items(), -568, -320)),
+                         shape("DragSp", kit.moved(kit.village_scene_items(), -568, -320)), plate,
                          P("symbol", "MaleFigure", "p1Mc", x=-300, y=-44, scaleX=0.9, scaleY=0.9),
                          P("symbol", "FemaleFigure", "p2Mc", x=300, y=-44, scaleX=0.9, scaleY=0.9),
                          P("symbol", "NamePanel", "nameMc", y=192), P("symbol", "CreateButton", "createBtn", y=276)])
@@ -222,8 +224,8 @@ def boxes():
     # Under every layer: the valley at dusk, a little dimmed, seen where one
     # screen has closed and the next is still on its way.
     backdrop = {"name": "StageBackdrop", "kind": "sprite",
-                "children": [shape("scene", kit.village_scene_items(dusk=True) +
-                                   [kit.rect(0, 0, 1136, 640, kit.SLATE_DEEP, 0.35)])]}
+                "children": [shape("scene", kit.village_bleed_items(dusk=True) + kit.village_scene_items(dusk=True) +
+                                   [kit.rect(-420, -420, 1976, 1480, kit.SLATE_DEEP, 0.35)])]}
     m["symbols"] = [s for s in m["symbols"] if s["name"] != "StageBackdrop"] + [backdrop]
     kit.write_movie(path, k.redraw(m))
 

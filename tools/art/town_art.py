@@ -191,9 +191,13 @@ sym("mainui_UI", "sprite", children=[inst("chat_bar", "chatUI", 0, 640), inst("t
 # stand east of the silver mine, one every 200 points; the map grows with them.
 declared = kit.town_buildings()
 W = max(3700, 3540 + 200 * len(declared) + 60)
-far = [shp([rect(0, 0, 1800, 640, "#8FCBEA"), rect(0, 0, 1800, 120, "#6FB3DF"), circ(1400, 90, 46, "#FFF2A8")]),
-       shp([path([[0, 330], [160, 170], [330, 300], [520, 130], [720, 290], [900, 160], [1100, 300], [1300, 150], [1500, 290], [1650, 190], [1800, 300], [1800, 640], [0, 640]], "#6C8FA8")]),
-       shp([path([[0, 360], [200, 250], [420, 340], [640, 240], [860, 350], [1080, 250], [1300, 340], [1540, 240], [1800, 340], [1800, 640], [0, 640]], "#5E8A6A")])]
+# The map is drawn FLOOR points tall, past the design's 640: a screen taller
+# than the design (a tablet, 848 design points in the phone layout) shows the
+# meadow down to its lower edge, where the chat and bottom bars stand.
+FLOOR = 960
+far = [shp([rect(0, 0, 1800, FLOOR, "#8FCBEA"), rect(0, 0, 1800, 120, "#6FB3DF"), circ(1400, 90, 46, "#FFF2A8")]),
+       shp([path([[0, 330], [160, 170], [330, 300], [520, 130], [720, 290], [900, 160], [1100, 300], [1300, 150], [1500, 290], [1650, 190], [1800, 300], [1800, FLOOR], [0, FLOOR]], "#6C8FA8")]),
+       shp([path([[0, 360], [200, 250], [420, 340], [640, 240], [860, 350], [1080, 250], [1300, 340], [1540, 240], [1800, 340], [1800, FLOOR], [0, FLOOR]], "#5E8A6A")])]
 for i, (cx, cy) in enumerate([(150, 70), (520, 110), (900, 60), (1200, 120), (1650, 80)]):
     far.append(shp([ell(cx, cy, 120, 34, "#FFFFFF", 0.85), ell(cx + 30, cy - 14, 80, 30, "#FFFFFF", 0.85)], "cloud%d" % i))
 sym("mainbg_far", "sprite", children=far)
@@ -208,11 +212,11 @@ buildings = [("deathforestMc", "木叶之门", 80, 380, "#2E5E2E"), ("sarvekdati
 # the east quarter beyond the river: the hot spring, the cultivation's mountain and the silver mine
 east = [("spaBtn", "温泉", 3000, 390, 170, 130), ("miaokiyamaMc", "山中修行", 3150, 120, 210, 220),
         ("goldmineMc", "银矿", 3340, 390, 170, 130)]
-near = [shp([rect(0, 300, W, 340, "#6BA34A"), rect(0, 300, W, 24, "#5A8F3C")], "ground"),
+near = [shp([rect(0, 300, W, FLOOR - 300, "#6BA34A"), rect(0, 300, W, 24, "#5A8F3C")], "ground"),
         shp([path([[0, 540], [W, 520], [W, 580], [0, 600]], "#D9C08A")], "road"),
         shp([path([[1260, 0 + 330], [1300, 330], [1330, 530], [1270, 530]], "#D9C08A")], "pathArena"),
-        shp([path([[2920, 300], [2980, 300], [2900, 640], [2820, 640]], "#4A90D0"),
-             path([[2935, 300], [2950, 300], [2868, 640], [2850, 640]], "#8CC4EC", 0.6)], "river"),
+        shp([path([[2920, 300], [2980, 300], [2820, FLOOR], [2740, FLOOR]], "#4A90D0"),
+             path([[2935, 300], [2950, 300], [2786, FLOOR], [2768, FLOOR]], "#8CC4EC", 0.6)], "river"),
         # the road's bridge over the river: its deck, its rails and their posts
         shp([path([[2832, 532], [2972, 522], [2964, 586], [2822, 598]], "#9A6A3A"),
              rect(2826, 514, 150, 6, "#6A4424"), rect(2818, 590, 150, 6, "#6A4424"),

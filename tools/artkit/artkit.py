@@ -623,6 +623,23 @@ def village_scene_items(w=1136, h=640, dusk=False):
     return items
 
 
+def village_bleed_items(w=1136, h=640, m=420, dusk=False):
+    """The valley's surroundings m points past each edge of its w x h box: the
+    sky above and beside it, the meadow and the road below. A screen taller or
+    wider than the design (a tablet: 1131 x 848 design points) shows them
+    instead of black bands; the scene's own box (its "DragSp") keeps its size."""
+    sky_top, sky_low = ("#5B7FB8", "#F2C79A") if dusk else ("#6FB3DF", "#BFE3F4")
+    meadow = "#6BA34A"
+    items = [rect(-m, -m, w + 2 * m, m, sky_top)]
+    for x in (-m, w):
+        items += [rect(x, 0, m, h * 0.68, sky_low), rect(x, 0, m, h * 0.22, sky_top),
+                  rect(x, h * 0.22, m, h * 0.14, sky_top, 0.5), rect(x, h * 0.68, m, h * 0.32, meadow)]
+    items += [rect(-m, h, w + 2 * m, m, meadow),
+              path([(w * 0.42, h), (w * 0.58, h), (w * 0.58 + m * 0.16, h + m), (w * 0.42 - m * 0.16, h + m)],
+                   "#D9C08A")]
+    return items
+
+
 # ---------------------------------------------------------------- buildings and backgrounds
 # The folder of the town's buildings that features declare: each is one small
 # description written by its feature's art generator (town_building) and laid
@@ -1705,18 +1722,10 @@ def _spiritstone_items(s, c=None):
             path(_pts(m, [(28, 18), (32, 8), (34, 20), (30, 40)]), "#FFFFFF", 0.5)]
 
 
-def _expscroll_items(s, c=None):
-    """经验卷: a rolled scroll tied with a band, the green rising arrow of experience on it."""
-    m = s / 64.0
-    c = c or "#5ACB7A"
-    return [rect(12 * m, 14 * m, 40 * m, 36 * m, PARCHMENT, line=stroke("#8A5A2C", 2 * m)),
-            rrect(6 * m, 10 * m, 52 * m, 9 * m, 4 * m, "#7A4A1C"), rrect(6 * m, 46 * m, 52 * m, 9 * m, 4 * m, "#7A4A1C"),
-            path(_pts(m, [(32, 18), (44, 32), (37, 32), (37, 44), (27, 44), (27, 32), (20, 32)]), c,
-                 line=stroke(shade(c, -0.6), 1.5 * m))]
-
-
 def _expcard_items(s, c=None):
-    """经验卡: a card with the green rising arrow of experience."""
+    """经验卡: a card with the rising arrow of experience, in its grade's colour
+    (the draw, the workshop, the bag, the shops and the awards show this one
+    picture for every experience card)."""
     m = s / 64.0
     c = c or "#3F9B4F"
     return [rrect(12 * m, 4 * m, 40 * m, 56 * m, 5 * m, c, line=stroke(GOLD, 2.5 * m)),
@@ -1897,7 +1906,7 @@ def _goldchest_items(s, c=None):
 EXTRA_ICONS = {"exp": _exp_items, "vipexp": _vipexp_items, "monthcard": _monthcard_items, "stone": _stone_items, "soul": _soul_items, "bag": _bag_items,
                "unmount": _unmount_items, "drill": _drill_items, "token": _token_items, "talisman": _talisman_items,
                "towercoin": _towercoin_items, "pill": _pill_items, "page": _page_items,
-               "spiritstone": _spiritstone_items, "expscroll": _expscroll_items, "expcard": _expcard_items,
+               "spiritstone": _spiritstone_items, "expcard": _expcard_items,
                "renamecard": _renamecard_items, "blueprint": _blueprint_items, "skilllock": _skilllock_items,
                "coinbag": _coinbag_items, "advance": _advance_items, "coupon": _coupon_items,
                "contribution": _contribution_items, "emblem": _emblem_items, "friendpoint": _friendpoint_items,
@@ -1974,8 +1983,8 @@ for _name, (_base, _colour) in {
         "gemattack": ("gem", "#E8483C"), "gemlife": ("gem", "#4CC05A"),
         "towertoken": ("token", "#2E6AB8"), "contract": ("token", "#2E9A5A"), "contractplus": ("token", "#8A3AC0"),
         "talismanplus": ("talisman", "#C8A0F0"), "exptalisman": ("talisman", "#A8E080"),
-        "expscroll1": ("expscroll", "#F09A2C"), "expscroll2": ("expscroll", "#B058E8"),
-        "expscroll3": ("expscroll", "#4C8CF0"), "expscroll4": ("expscroll", "#5ACB7A"),
+        "expcard1": ("expcard", "#D0801C"), "expcard2": ("expcard", "#8A3AC0"),
+        "expcard3": ("expcard", "#2E6AB8"), "expcard4": ("expcard", "#3F9B4F"),
         "advscroll": ("advance", "#E8B64C"), "advscrollplus": ("advance", "#E0483C"),
         "advscrollminor": ("advance", "#B8C0C8"),
         "lifesoulgreen": ("lifesoul", "#4CC05A"), "lifesoulsky": ("lifesoul", "#6CC8F0"),

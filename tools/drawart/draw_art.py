@@ -166,12 +166,12 @@ def symbols(k):
                    k.button("againBtn", "再抽一次", 150, 50, color=kit.ORANGE, x=30, y=220)]
     fighter_face = [shape(kit.moved(kit.icon_items("card", 180), -90, -150))]
     exp_face = [shape(kit.moved(ornate_card(220, 260, kit.PURPLE), -110, -180) +
-                      kit.moved(kit.item_icon("expscroll", 150), -75, -140))]
+                      kit.moved(kit.item_icon("expcard", 150), -75, -140))]
     out.append(clip("SingleCardMc", [card_back + exp_face, card_back + fighter_face], card_common))
 
     # The ten-draw result.
     big = clip("__claw_bigcard", [
-        [shape(ornate_card(300, 400, kit.PURPLE) + kit.moved(kit.item_icon("expscroll", 180), 60, 70))],
+        [shape(ornate_card(300, 400, kit.PURPLE) + kit.moved(kit.item_icon("expcard", 180), 60, 70))],
         [shape(ornate_card(300, 400, "#8A5A2C"))]],
         [sprite_placement("fitConMc", 20, 20, 260, 320), use("__claw_stars", "CardTypeMc", x=60, y=350)])
     out.append(big)

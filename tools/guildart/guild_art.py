@@ -250,7 +250,10 @@ def hall(k, out):
         use("__guild_monsh_area", "kamon_area", x=25, y=66),
         k.close_button("CloseBtn", x=386, y=10)]))
     # Sign-in: three tiers, two awards each.
-    out.append(sprite("__guild_award", [k.slot("frame", 64, quality=3), use("__guild_holder", "holder", x=4, y=4)]))
+    # An award's quality frame (frame n + 1 for quality n), over the plain slot.
+    out.append(clip("__guild_award_di", [[k.slot("frame", 64, quality=q)] for q in range(6)]))
+    out.append(sprite("__guild_award", [k.slot("frame", 64), use("__guild_award_di", "di_mc"),
+                                        use("__guild_holder", "holder", x=4, y=4)]))
     tiers = []
     for i, (label, slot, count, btn, cost, color) in enumerate([
             ("普通签到", "normal", "normalTf_", "normalBtn", None, kit.GREEN),
@@ -260,7 +263,8 @@ def hall(k, out):
         tiers += [k.slab("tier%d" % i, 200, 300, "#6B4F2A", x=x, y=66),
                   text(None, 200, 30, label, 20, CREAM, bold=True, x=x, y=80)]
         for j in range(2):
-            tiers += [k.slot("frame%d%d" % (i, j), 64, quality=3, x=x + 22 + j * 92, y=130),
+            tiers += [k.slot(None, 64, x=x + 22 + j * 92, y=130),
+                      use("__guild_award_di", slot + "Di" + str(j), x=x + 22 + j * 92, y=130),
                       use("__guild_holder", slot + str(j), x=x + 26 + j * 92, y=134),
                       text(count + str(j), 80, 22, "", 15, "#FFFFFF", bold=True, x=x + 14 + j * 92, y=198)]
         if cost:
@@ -527,7 +531,7 @@ def war(k, out):
                 html=True, x=0, y=0)]))
     # The rules and a reward row.
     out.append(sprite("__guild_award_slot", [
-        k.slot("frame", 64, quality=3), use("__guild_holder", "holder", x=0, y=0)]))
+        k.slot("frame", 64), use("__guild_award_di", "di_mc"), use("__guild_holder", "holder", x=0, y=0)]))
     out.append(sprite("rankaward_tile", [
         k.slab("bg", 600, 84, "#F4E2B8"),
         text("nameTf", 150, 28, "", 18, BROWN, align="left", bold=True, x=14, y=28)] +

@@ -243,10 +243,13 @@ def screen(k):
 
 
 def currency_clip():
-    """The exchange currencies (items 5040 and up): a jade token per frame."""
-    colours = ["#4CC05A", "#4C8CF0", "#B058E8", "#F09A2C"]
-    return clip("__tower_gouyu", [[shape([kit.circle(12, 12, 11, c, line=kit.stroke("#FFF4C0", 2)),
-                                          kit.circle(8, 8, 4, "#FFFFFF", alpha=0.6)])] for c in colours])
+    """The exchange currencies (items 5040 and up), a frame each: 塔币 and 登塔令
+    as their own item pictures, so a currency looks as it does in the bag and
+    every other shop; the frames past the table's currencies a jade token."""
+    own = [shape(kit.item_icon(kind, 24)) for kind in ("towercoin", "towertoken")]
+    spare = [shape([kit.circle(12, 12, 11, c, line=kit.stroke("#FFF4C0", 2)), kit.circle(8, 8, 4, "#FFFFFF", alpha=0.6)])
+             for c in ("#B058E8", "#F09A2C")]
+    return clip("__tower_gouyu", [[frame] for frame in own + spare])
 
 
 def shop_symbols(k):

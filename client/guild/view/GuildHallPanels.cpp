@@ -20,6 +20,7 @@
 #include "client/utils/ConfigResManager.h"
 #include "client/utils/FeatureCfg.h"
 #include "client/utils/ModuleDefined.h"
+#include "client/utils/QualityFrame.h"
 #include "client/utils/TextBytes.h"
 #include "client/utils/loading/LoadingBar.h"
 #include "client/utils/records/CommonAward.h"
@@ -257,6 +258,7 @@ void GuildSigninPanel::updateData() {
             }
             art::setText(c, std::string(t.count) + n, item ? "x " + std::to_string(item->Stack()) : std::string());
             loadInto(art::box(c, std::string(t.slot) + n), item ? item->Icon() : 0);
+            utils::showQualityFrame(art::clip(c, std::string(t.slot) + "Di" + n).get(), item.get());
         }
     }
     auto cost = [&](int r) { return rows.count(r) ? std::to_string(rows.at(r).cost) : std::string(); };
@@ -489,11 +491,9 @@ void GuildShopPanel::fill(int i, const shareDataModule::RandomShopItem* goods) {
     auto icon = art::box(c, "icon_mc");
     // The slot's quality frame follows the goods' quality; an empty slot, or
     // goods the item table does not know, shows none.
-    if (auto di = icon ? icon->getChild<platform::MovieClip>("di_mc") : nullptr) {
-        di->stop();
-        di->setVisible(false);
-        if (goods && goods->item) utils::CommonUtils::setIconDi(di.get(), goods->item.get());
-    }
+    if (icon)
+        utils::showQualityFrame(icon->getChild<platform::MovieClip>("di_mc").get(),
+                                goods ? goods->item.get() : nullptr);
     if (!goods) {
         art::setText(c, "titleTf", "");
         art::setText(c, "priceTf", "");

@@ -46,10 +46,10 @@ inline void noTouch(const std::shared_ptr<platform::DisplayObject>& o) {
 // The tablet layout (the town keeps the design height there).
 inline bool isIpad() { return client::Const::CUR_VERSION_TYPE == GameLogic::DeviceType::DEVICE_IOS_IPAD; }
 
-// The height the town's bars anchor to: the visible height, but never more
-// than the town's own 640 units, so that on a screen taller than the town
-// (a tablet in the phone layout) the chat and bottom bars stay on the town's
-// lower edge rather than in the band below it.
-inline double barsHeight(double visibleHeight) { return isIpad() || visibleHeight > 640 ? 640 : visibleHeight; }
+// The height the town's bars anchor to: the visible height in the phone
+// layout (the town's map reaches below the design's 640 units, so on a taller
+// screen the bars stand on the screen's lower edge over the meadow), the
+// design height in the tablet layout.
+inline double barsHeight(double visibleHeight) { return isIpad() ? 640 : visibleHeight; }
 
 }  // namespace mainUI::art

@@ -149,7 +149,11 @@ std::optional<platform::Rectangle> ChatUI::getBoundRect() const {
 void ChatUI::update() {
     auto rect = getBoundRect();
     if (!rect) return;
-    setPosition(rect->x, rect->y + rect->height);
+    // The bar stands on the visible area's lower edge. The rectangle is centred
+    // on the design area, but in the phone layout the town stands at the
+    // origin, so on a screen taller than the design its bottom edge would be
+    // above the screen's: the bar anchors where the bottom bar does.
+    setPosition(rect->x, art::barsHeight(basic::BasicView::visibleHeight()));
 }
 
 void ChatUI::setEnable(bool able) {

@@ -5,6 +5,8 @@
 #include "client/GameLogic/Monster/Fighter.h"
 #include "client/GameLogic/ui/compent/ArtParts.h"
 #include "client/GameLogic/ui/icon/IconResManager.h"
+#include "client/utils/QualityFrame.h"
+#include "platform/movie/MovieClip.h"
 
 namespace GameLogic {
 
@@ -35,7 +37,11 @@ void RankAwardTile::setAwards(const std::vector<std::shared_ptr<Item>>& items) {
         const auto label = art::field(sp_.get(), "nameTf_" + std::to_string(i));
         IconResManager::clearIcon(holder);
         const auto& item = static_cast<std::size_t>(i) < items.size() ? items[static_cast<std::size_t>(i)] : nullptr;
-        if (!item || item->Stack() <= 0) {
+        const bool shown = item && item->Stack() > 0;
+        // The slot's quality frame, where the art has one, follows the reward's quality.
+        auto frame = art::clip(art::box(sp_.get(), "slot_" + std::to_string(i)).get(), "di_mc");
+        utils::showQualityFrame(frame.get(), shown ? item.get() : nullptr);
+        if (!shown) {
             art::setText(label, "");
             continue;
         }
