@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "bench/support/RatioReport.h"
+#include "client/GameLogic/ui/compent/TabList.h"
 #include "client/friends/contains/FriendTile.h"
 #include "client/utils/records/SharedRecords.h"
 #include "platform/bytes/ByteArray.h"
@@ -97,6 +98,7 @@ struct List {
     std::unique_ptr<platform::StageRenderer> renderer;
     std::shared_ptr<DisplayObjectContainer> window, area, content;
     std::vector<std::unique_ptr<friends::FriendTile>> rows;
+    std::unique_ptr<GameLogic::TabList> tabs;
     Rectangle clip;
     double rowH = 84, firstX = 0, firstY = 0, offset = 0, direction = -1, range = 0, rowKb = 0, artKb = 0;
     // The floor: the window's picture under the list and one picture per row.
@@ -112,6 +114,14 @@ struct List {
         window->setPosition((kW - 900) / 2.0, (kH - 580) / 2.0);
         stage->setColor(0x1A1A26);
         stage->addChild(window);
+        // The tab strip as the screen sets it up: its tab clips stopped, the
+        // friends tab chosen (left playing, the four tabs were redrawn every
+        // frame, outside the list the floor draws).
+        if (auto strip = window->getChild<DisplayObjectContainer>("tablist")) {
+            tabs = std::make_unique<GameLogic::TabList>(strip);
+            tabs->init();
+            tabs->setCurrIndex(0);
+        }
         area = window->getChild<DisplayObjectContainer>("friendArea");
         content = area->getChild<DisplayObjectContainer>("content");
         if (auto pos = content->getChildByName("tile_pos")) {

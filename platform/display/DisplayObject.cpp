@@ -839,6 +839,11 @@ bool DisplayObject::dispatchEvent(Event& event) {
         auto copy = event.clone();
         return dispatchEvent(*copy);
     }
+    // Nobody on the path listens: the event goes nowhere (and costs nothing).
+    if (!willTrigger(event.type())) {
+        event.setTarget(this);
+        return true;
+    }
     // Hold every object of the path, so listeners may remove or drop them.
     struct Hop {
         DisplayObject* object;

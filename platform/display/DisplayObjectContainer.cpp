@@ -35,7 +35,9 @@ void DisplayObjectContainer::stageChange(DisplayObject& root, bool arriving) {
             o.onAddedToStage();
         else
             o.onRemovedFromStage();
-        Event e{std::string(arriving ? Event::ADDED_TO_STAGE : Event::REMOVED_FROM_STAGE)};
+        const std::string_view type = arriving ? Event::ADDED_TO_STAGE : Event::REMOVED_FROM_STAGE;
+        if (!o.hasEventListener(type)) return;
+        Event e{std::string(type)};
         o.EventDispatcher::dispatchEvent(e);
     };
     visit(root);

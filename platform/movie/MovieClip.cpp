@@ -161,6 +161,28 @@ void MovieClip::addFrameScript(int frame, std::function<void()> script) {
         slot.reset();
 }
 
+void MovieClip::keepFrameChildren(bool on) {
+    keepChildren_ = on && clip_;
+    if (keepChildren_)
+        kept_.resize(instances_.size());
+    else
+        kept_.clear();
+}
+
+std::shared_ptr<DisplayObject> MovieClip::childFor(std::size_t i, int frame) {
+    const Placement& p = clip_->children[i];
+    if (i < kept_.size() && kept_[i]) {
+        std::shared_ptr<DisplayObject> child = std::move(kept_[i]);
+        // Only the keys' properties change from frame to frame; the placement's
+        // own are set again in case code moved the child.
+        applyPlacementProps(*child, p.keys.empty() ? p.props : p.propsAt(frame));
+        return child;
+    }
+    auto child = instantiatePlacement(movie_, p);
+    if (child && !p.keys.empty()) applyPlacementProps(*child, p.propsAt(frame));
+    return child;
+}
+
 void MovieClip::gotoFrame(int frame) {
     wake();
     frame = std::clamp(frame, 1, total_);
@@ -187,7 +209,10 @@ void MovieClip::moveTo(int frame, bool build) {
         const bool on = p.onFrame(frame);
         if (slot && !on) {
             // Leaves the range: taken off, unless code has moved it elsewhere.
-            if (slot->parentObject() == this) removeChild(*slot);
+            if (slot->parentObject() == this) {
+                removeChild(*slot);
+                if (keepChildren_ && !slot->asContainer() && slot->displayChildren().empty()) kept_[i] = slot;
+            }
             slot.reset();
         } else if (slot && on) {
             if (!p.keys.empty() && p.keyIndexAt(old) != p.keyIndexAt(frame))
@@ -195,9 +220,8 @@ void MovieClip::moveTo(int frame, bool build) {
         } else if (!slot && on && !build) {
             setLagging(true);
         } else if (!slot && on) {
-            auto child = instantiatePlacement(movie_, p);
+            auto child = childFor(i, frame);
             if (!child) continue;
-            if (!p.keys.empty()) applyPlacementProps(*child, p.propsAt(frame));
             const int index = placeOf(*this, instances_, i);
             slot = child;
             addChildAt(child, index);
@@ -355,9 +379,8 @@ void MovieClip::catchUp() {
     const bool justMoved = tick != 0 && inAdvance_ && movedTick_ == tick;
     for (std::size_t i : missed) {
         const Placement& p = clip_->children[i];
-        auto child = instantiatePlacement(movie_, p);
+        auto child = childFor(i, current_);
         if (!child) continue;
-        if (!p.keys.empty()) applyPlacementProps(*child, p.propsAt(current_));
         const int index = placeOf(*this, instances_, i);
         instances_[i] = child;
         addChildAt(child, index);

@@ -24,6 +24,13 @@
 // - A child on a range of frames is one instance across that range; it is
 //   created when the playhead enters the range and removed when it leaves.
 //   Children added by code stay above the timeline's own.
+// - A clip told to keep its frames' children (keepFrameChildren) puts a leaf
+//   child (a shape, bitmap or text field, not a clip or sprite) that leaves
+//   its range aside and shows that same object again when the playhead comes
+//   back into the range, with the timeline's properties for the new frame,
+//   instead of making a new one. It is for clips whose frames code only
+//   switches, such as digit clips: whatever code changed on such a child
+//   stays. A child code has moved elsewhere is not kept.
 // - Out of sight (hidden or under a hidden holder, or wholly outside the stage
 //   or outside a scroll window or a mask around it on every frame of its
 //   timeline, the filters around it counted; no mask nor part of one; nobody
@@ -114,6 +121,11 @@ public:
     // function removes it. Frames outside the timeline throw RangeError.
     void addFrameScript(int frame, std::function<void()> script);
 
+    // Keeps the leaf children of the frames left, to show them again (see the
+    // header); off drops what was kept.
+    void keepFrameChildren(bool on = true);
+    bool keepsFrameChildren() const { return keepChildren_; }
+
 protected:
     void advanceFrame() override;
     void catchUp() override;
@@ -125,6 +137,8 @@ private:
     int frameOfLabel(std::string_view label) const;  // throws RangeError
     // Moves the playhead to `frame` (children and keys), then runs scripts.
     void gotoFrame(int frame);
+    // Timeline child `i` as it stands on `frame`: the one kept aside, or new.
+    std::shared_ptr<DisplayObject> childFor(std::size_t i, int frame);
     // `build` off: the children of the frames entered are left to catchUp().
     void moveTo(int frame, bool build = true);
     bool outOfSight() const;
@@ -151,6 +165,9 @@ private:
 
     // One slot per timeline placement: its live instance, or null.
     std::vector<std::shared_ptr<DisplayObject>> instances_;
+    // With keepChildren_: per placement, the leaf child its range last left.
+    std::vector<std::shared_ptr<DisplayObject>> kept_;
+    bool keepChildren_ = false;
     // Index frame-1. Shared so that running one needs no copy of the function
     // (and a script may replace itself while it runs).
     std::vector<std::shared_ptr<const std::function<void()>>> scripts_;

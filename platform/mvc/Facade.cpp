@@ -220,7 +220,7 @@ void Facade::notifyObservers(Notification& notification) {
     // handlers register, remove or send.
     std::shared_ptr<Facade> self = weak_from_this().lock();
     std::shared_ptr<List> snapshot = it->second;
-    const std::string name = notification.name();
+    const std::string& name = notification.name();  // a notification's name never changes
     for (const auto& listener : *snapshot) {
         if (listener->removed) continue;
         switch (listener->kind) {

@@ -33,6 +33,12 @@ const char* kTimeline = R"(
     {"name":"c","frames":[3,4],"symbol":"Box","x":5,"keys":[{"frame":4,"x":20,"alpha":0.5}]},
     {"name":"inner","frames":4,"symbol":"Inner"}]})";
 
+std::vector<std::string> childNamesOf(const MovieClip& mc) {
+    std::vector<std::string> names;
+    for (const auto& c : mc.children()) names.push_back(c->name());
+    return names;
+}
+
 class MovieClipTest : public ::testing::Test {
 protected:
     void SetUp() override { table.load(movietest::movie(kTimeline)); }
@@ -117,6 +123,59 @@ TEST_F(MovieClipTest, ChildrenExistOnTheirFramesOnly) {
     EXPECT_NE(b2, b);
     EXPECT_EQ(childNames(*mc), (std::vector<std::string>{"a", "b", "mine"}));
     EXPECT_EQ(mc->getChildByName("a"), a);
+}
+
+// A digit-like clip: a text of its own on each frame, a mark on frames 2-3
+// (keyed on 3), a sprite on frame 2.
+const char* kDigits = R"(
+  {"name":"Box","kind":"sprite"},
+  {"name":"Digit","kind":"clip","frameCount":3,"children":[
+    {"name":"d","frames":1,"text":{"width":20,"height":20,"text":"1"}},
+    {"name":"d","frames":2,"text":{"width":20,"height":20,"text":"2"}},
+    {"name":"d","frames":3,"text":{"width":20,"height":20,"text":"3"}},
+    {"name":"mark","frames":[2,3],"shape":[{"type":"rect","x":0,"y":0,"width":4,"height":4,"fill":"#3366FF"}],
+     "x":5,"keys":[{"frame":3,"x":30,"alpha":0.5}]},
+    {"name":"box","frames":2,"symbol":"Box"}]})";
+
+TEST(MovieClipKeepTest, AClipKeepingItsFramesChildrenShowsTheSameLeavesAgain) {
+    SymbolTable table;
+    table.load(movietest::movie(kDigits));
+    auto mc = table.createMovieClip("Digit");
+    mc->keepFrameChildren();
+    const auto one = mc->getChildByName("d");
+    mc->gotoAndStop(2);
+    const auto two = mc->getChildByName("d"), mark = mc->getChildByName("mark"), box = mc->getChildByName("box");
+    ASSERT_TRUE(one && two && mark && box);
+    mc->gotoAndStop(3);
+    EXPECT_EQ(mark->x(), 30);
+    mark->setX(99);  // code moved it
+    mc->gotoAndStop(1);
+    EXPECT_EQ(mc->getChildByName("d"), one);
+    EXPECT_EQ(mc->numChildren(), 1);
+    // Back on frame 2: the same text and mark, the mark where the timeline puts
+    // it on frame 2 (its key undone, its own place set again); the sprite new.
+    mc->gotoAndStop(2);
+    EXPECT_EQ(mc->getChildByName("d"), two);
+    EXPECT_EQ(mc->getChildByName("mark"), mark);
+    EXPECT_EQ(mark->x(), 5);
+    EXPECT_EQ(mark->alpha(), 1);
+    EXPECT_NE(mc->getChildByName("box"), box);
+    EXPECT_EQ(childNamesOf(*mc), (std::vector<std::string>{"d", "mark", "box"}));
+
+    // A child code took elsewhere stays there; the clip makes a new one.
+    auto elsewhere = std::make_shared<Sprite>();
+    elsewhere->addChild(two);
+    mc->gotoAndStop(1);
+    mc->gotoAndStop(2);
+    EXPECT_NE(mc->getChildByName("d"), two);
+    EXPECT_EQ(two->parent(), elsewhere.get());
+
+    // Off: what was kept is dropped, and the clip makes its children anew.
+    const auto kept = mc->getChildByName("d");
+    mc->keepFrameChildren(false);
+    mc->gotoAndStop(1);
+    mc->gotoAndStop(2);
+    EXPECT_NE(mc->getChildByName("d"), kept);
 }
 
 TEST_F(MovieClipTest, FrameKeysApplyOnEnteringANewKey) {
