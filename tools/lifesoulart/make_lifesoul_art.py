@@ -147,7 +147,7 @@ def life():
             shape([kit.path([(RING[0] + (RING[2] - 40) * math.cos(2 * math.pi * i / 48),
                               RING[1] + (RING[3] - 20) * math.sin(2 * math.pi * i / 48)) for i in range(48)],
                              "#241A30", 0.85, line=kit.stroke("#6A4A8A", 2))]),
-            shape([kit.rect(60, 60, 480, 380, "#000000", 0.0)], "dragHit"),
+            shape([kit.rect(40, 60, 520, 376, "#000000", 0.0)], "dragHit"),  # round every cell
             shape([kit.rect(0, 0, 150, 150, "#000000", 0.0)], "roleBack", x=RING[0] - 75, y=RING[1] - 75),
             {"name": "roleSp", "symbol": "__ls_role", "x": RING[0] - 96 * ROLE_SCALE, "y": RING[1] - 96 * ROLE_SCALE,
              "scaleX": ROLE_SCALE, "scaleY": ROLE_SCALE},
