@@ -4,6 +4,7 @@
 
 #include <cairo.h>
 
+#include <array>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -21,8 +22,10 @@
 #include "platform/display/Stage.h"
 #include "platform/loop/Clock.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/movie/MovieClip.h"
 #include "platform/movie/SymbolTable.h"
 #include "platform/mvc/Facade.h"
+#include "platform/text/TextField.h"
 #include "platform/tween/Tween.h"
 
 namespace bench {
@@ -37,6 +40,7 @@ struct Held {
     std::shared_ptr<platform::Movie> movie;
     std::shared_ptr<platform::DisplayObjectContainer> art;
     std::unique_ptr<lostTower::ClimbTowerAni> map;
+    std::vector<std::array<std::shared_ptr<platform::MovieClip>, 3>> labelDigits;
     // The screen's floor panel and the role bar's rank: they set their digit
     // clips and hold them still, as the screen does.
     std::unique_ptr<lostTower::TowerInfoPanel> info;
@@ -85,6 +89,12 @@ TowerScene buildTowerScene(platform::Stage& stage, const std::string& resources)
     auto scroll = h.art->getChild<platform::DisplayObjectContainer>("scroll_map");
     if (!scroll) throw std::runtime_error("the tower art lacks scroll_map");
     stage.addChild(h.art);
+    // The labels' digit clips, found before the map gathers its layers.
+    for (const char* set : {"floor", "floor2"})
+        if (auto labels = scroll->getChild<platform::DisplayObjectContainer>(set))
+            for (int i = 0; i < 4; ++i)
+                h.labelDigits.push_back(lostTower::digitClipsOf(
+                    labels->getChild<platform::DisplayObjectContainer>("floor_" + std::to_string(i)).get()));
     h.map = std::make_unique<lostTower::ClimbTowerAni>(scroll);
     h.map->setDirection(3);
     if (auto avatar = scroll->getChild<platform::DisplayObjectContainer>("avatar_mc"))
@@ -112,6 +122,19 @@ TowerScene buildTowerScene(platform::Stage& stage, const std::string& resources)
         sp->tick();
         return --hp->framesLeft > 0;
     };
+    scene.writeLabels = [hp](int value) {
+        for (const auto& digits : hp->labelDigits) {
+            lostTower::writeFloorDigits(digits, value);
+            // Laid out as when the label is first drawn (labels outside the
+            // map's window or of the hidden set are not drawn here).
+            for (const auto& clip : digits)
+                if (clip)
+                    for (int i = 0; i < clip->numChildren(); ++i)
+                        if (auto field = std::dynamic_pointer_cast<platform::TextField>(clip->getChildAt(i)))
+                            field->textWidth();
+        }
+    };
+    scene.resetFloor = [hp] { hp->map->setDirection(3); };
     scene.startQuickReport = [hp](int floors) {
         platform::EventLoop::Scope in(hp->run.loop);
         if (!hp->quick) {

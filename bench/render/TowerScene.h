@@ -26,6 +26,10 @@ struct TowerScene {
     // One frame of the climb (the tweens a thirtieth of a second on, then the
     // stage's tick); true while the climb's scroll goes on.
     std::function<bool()> frame;
+    // Writes `value` on every floor label of the map (what climbs to that
+    // floor would write there), and `resetFloor` puts the map back at floor 3.
+    std::function<void(int value)> writeLabels;
+    std::function<void()> resetFloor;
     // The map's window (its mask) on the stage.
     std::function<platform::Rectangle()> mapArea;
     // The quick climb's report (lostTower::QuickClimbTowerPanel over the

@@ -109,6 +109,10 @@ void Module::SendNotification(std::string_view name, std::any body, std::string_
     if (auto f = facadeSlot()) f->sendNotification(str(name), std::move(body), str(type));
 }
 
+void Module::SendNotification(platform::Notification& kept) {
+    if (const auto& f = facadeSlot()) f->notifyObservers(kept);
+}
+
 void Module::OpenModule(std::string_view moduleName, com::RecordPtr body) {
     SendNotification(Module_OpenModule, body, moduleName);
 }

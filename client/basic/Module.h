@@ -91,6 +91,9 @@ public:
 
     // Sends through the facade; nothing while no facade is set.
     static void SendNotification(std::string_view name, std::any body = {}, std::string_view type = {});
+    // Sends a notification the sender keeps and sends again (one sent every
+    // few frames then costs no allocation); nothing while no facade is set.
+    static void SendNotification(platform::Notification& kept);
 
     // --- opening and closing (they only send notifications) ---
     static void OpenModule(std::string_view moduleName, com::RecordPtr body = nullptr);

@@ -49,6 +49,9 @@ std::array<std::shared_ptr<platform::MovieClip>, 3> digitClipsOf(const platform:
 
 void writeFloorDigits(const std::array<std::shared_ptr<platform::MovieClip>, 3>& clips, std::int32_t value,
                       bool blankZero) {
+    // A digit clip shows again the digit it made before, rather than make it anew.
+    for (const auto& c : clips)
+        if (c && !c->keepsFrameChildren()) c->keepFrameChildren();
     if (value < 0 || (value == 0 && blankZero)) {
         for (const auto& c : clips) {
             if (!c) continue;
@@ -163,6 +166,13 @@ bool ClimbTowerAni::setAVisible() const { return sets_[0].visible; }
 bool ClimbTowerAni::setBVisible() const { return sets_[1].visible; }
 
 void ClimbTowerAni::notify(std::string_view name) { utils::Module::SendNotification(name); }
+
+void ClimbTowerAni::notifyStopped() {
+    // Without body or type, whatever a handler set on it last time.
+    stopped_.setBody({});
+    stopped_.setType({});
+    utils::Module::SendNotification(stopped_);
+}
 
 void ClimbTowerAni::addFighterRes(std::int32_t appr) {
     placeSet(sets_[0], 0, true);
@@ -310,7 +320,7 @@ void ClimbTowerAni::wrap(Set& s, int firstLabel) {
         placeSet(s, -SET_HEIGHT, false);
         setLabels(firstLabel, floorIndex_ + 2);
     }
-    notify(EVENT_TOWERANI_STOP);
+    notifyStopped();
 }
 
 void ClimbTowerAni::setDirection(std::int32_t floor) {

@@ -22,6 +22,7 @@
 #include "platform/core/LifeGuard.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/events/EventDispatcher.h"
+#include "platform/mvc/Notification.h"
 
 namespace platform {
 class Bitmap;
@@ -40,6 +41,7 @@ namespace lostTower {
 // 0): the first three decimal digits from the left at x 0, 21, 42 (two at 10,
 // 31, one at 21); the clips without a digit hidden. 0 or less hides all three
 // (on frame 1) where `blankZero` (the map's labels); otherwise 0 is one digit.
+// The clips keep the digits they have shown (MovieClip::keepFrameChildren).
 void writeFloorDigits(const std::array<std::shared_ptr<platform::MovieClip>, 3>& clips, std::int32_t value,
                       bool blankZero = true);
 // The digit clips "num_0" to "num_2" of a label.
@@ -106,6 +108,8 @@ private:
     std::shared_ptr<com::BmdClip> actionClip(int action, int fps) const;
     void replaceClip(std::shared_ptr<com::BmdClip> clip);
     void notify(std::string_view name);
+    // The end of a climb, sent from the frame that ends it.
+    void notifyStopped();
     void applyDirection(std::int32_t floor);
 
     std::shared_ptr<platform::DisplayObjectContainer> map_;
@@ -127,6 +131,8 @@ private:
     std::int32_t floorIndex_ = -1;
     std::optional<std::int32_t> pendingFloor_;
     std::shared_ptr<com::LoadPackage> queue_;
+    // Made once: the end of every climb sends this one.
+    platform::Notification stopped_{std::string(EVENT_TOWERANI_STOP)};
     platform::LifeGuard alive_;
 };
 

@@ -33,6 +33,7 @@
 #include "platform/core/Error.h"
 #include "platform/display/Shape.h"
 #include "platform/loop/Services.h"
+#include "platform/movie/MovieClip.h"
 #include "platform/render/StageRenderer.h"
 #include "tests/client/mainUI/TownFixture.h"
 #include "tests/client/utils/TestTables.h"
@@ -656,6 +657,20 @@ TEST_F(LostTowerTest, TheMapScrollsAFloorPerClimbAndTheSetsTakeTurns) {
     EXPECT_EQ(ani->floorIndex(), 5);
     EXPECT_EQ((std::vector<int>{ani->labelValue(0), ani->labelValue(1), ani->labelValue(2), ani->labelValue(3)}),
               (std::vector<int>{7, 8, 9, 10}));
+    // A label's digit shows again the text it made for that digit: set A's
+    // first label, blank at floor 2 and back to 7 at floor 9.
+    const auto digitShown = [&]() -> std::shared_ptr<platform::DisplayObject> {
+        auto clip =
+            std::dynamic_pointer_cast<platform::MovieClip>(part(*v, "scroll_map/scroll_layers/floor/floor_0/num_0"));
+        return clip && clip->numChildren() > 0 ? clip->getChildAt(0) : nullptr;
+    };
+    const auto seven = digitShown();
+    ASSERT_TRUE(seven);
+    ani->setDirection(2);
+    EXPECT_NE(digitShown(), seven);
+    ani->setDirection(9);
+    EXPECT_EQ(ani->labelValue(0), 7);
+    EXPECT_EQ(digitShown(), seven);
     // Placing: even floors on the right with both sets shown, odd ones on the left, also after the wrap.
     ani->setDirection(2);
     EXPECT_EQ(ani->setAY(), 213);
