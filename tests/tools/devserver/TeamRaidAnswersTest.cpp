@@ -412,4 +412,38 @@ TEST_F(TeamRaidRoomFightTest, AWonRoomFightIsSavedBeforeItReachesThePlayer) {
     EXPECT_EQ(status(), 2) << "the won section is in the file with the fight";
 }
 
+// A team slot whose fighter's hit points are beyond int (a hostile state or
+// scenario value): the room's fight is refused, the connection closed with
+// one line, and nothing is charged or cleared.
+class TeamRaidHostileFighterTest : public devserver_test::StandInTest {
+protected:
+    TeamRaidHostileFighterTest() : StandInTest(scenario().c_str(), "teamraid-hostile") {}
+    static const std::string& scenario() {
+        static const std::string text = [] {
+            std::string s = kFightScenario;
+            const std::string hp = "\"hp\": 1200";
+            s.replace(s.find(hp), hp.size(), "\"hp\": 22222222222222222220");
+            return s;
+        }();
+        return text;
+    }
+};
+
+TEST_F(TeamRaidHostileFighterTest, TheRoomFightIsRefusedAndNothingChanges) {
+    auto server = start();
+    auto client = connect(*server);
+    Bytes room;
+    putInt(room, 1);
+    putInt(room, 102);
+    client->writeBytes(request(5290, room));
+    client->flush();
+    EXPECT_TRUE(loop.runUntil([&] { return !client->connected(); }, 5000)) << "the fight refused";
+    auto again = connect(*server);
+    Bytes one;
+    putInt(one, 1);
+    auto map = le(exchange(*again, request(5282, one), 1).at(0).body);
+    EXPECT_EQ(map.readInt(), 1);
+    EXPECT_EQ(pairs(map), (Pairs{{101, 2}, {102, 1}, {103, 0}})) << "the section still open";
+}
+
 }  // namespace
