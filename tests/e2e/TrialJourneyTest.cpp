@@ -6,6 +6,7 @@
 // attempt less, the stand-in took the fight's vigour and paid its copper. Then the
 // dragon hole: a game of three rounds, the second lost and reversed for
 // gold, after which the boxes come back with one game less.
+#include "platform/text/TextField.h"
 #include "tests/e2e/Journey.h"
 
 namespace {
@@ -97,6 +98,23 @@ TEST_F(TrialJourney, AMountainStageFoughtAtItsSecondDifficultyReopensTheMountain
         // The hands' play, the outcome and the settlement sliding in.
         ui->idle(7000);
         ASSERT_GT(ui->bounds("settleMent/pendant").y, 0) << "the settlement of round " << n;
+        // The round's mark stands clear of the round's label.
+        const auto mark = ui->bounds("settleMent/resultitem_" + std::to_string(n));
+        const std::string label = "第" + std::to_string(n) + "回合";
+        auto settle = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(ui->find("settleMent"));
+        ASSERT_TRUE(settle && mark.width > 0);
+        bool found = false;
+        for (int i = 0; i < settle->numChildren(); ++i) {
+            auto tf = std::dynamic_pointer_cast<platform::TextField>(settle->getChildAt(i));
+            if (!tf || tf->text() != label) continue;
+            found = true;
+            const auto b = tf->getBounds(rig->stage.get());
+            const double textWidth = tf->textWidth(), left = b.x + (b.width - textWidth) / 2;
+            const bool apart = mark.y >= b.y + b.height || mark.x >= left + textWidth || mark.x + mark.width <= left ||
+                               mark.y + mark.height <= b.y;
+            EXPECT_TRUE(apart) << label << " under its mark";
+        }
+        EXPECT_TRUE(found) << label;
     };
     ASSERT_NO_FATAL_FAILURE(round(1, "won"));
     screenshot("trial_05_dragon_round_won.png");

@@ -179,26 +179,21 @@ struct Side {
     }
 };
 
-int field(const platform::JsonValue& f, const char* key, int fallback) {
-    if (!f.contains(key) || !f[key].is_number()) return fallback;
-    const double v = f[key].get<double>();
-    if (!std::isfinite(v)) return fallback;
-    return static_cast<int>(std::clamp(v, -1e9, 1e9));
-}
-
 Side sideOf(const platform::JsonValue& start, const char* key) {
     Side s;
     if (!start.contains(key) || !start[key].is_array()) return s;
+    // A fighter's figures are whole numbers within int; anything else is
+    // refused (FormatError), never cast. A figure it lacks takes its fallback.
     for (const auto& f : start[key]) {
         if (!f.is_object()) continue;
         Side::One one;
-        one.id = field(f, "id", 0);
-        one.hp = std::max(0, field(f, "hp", 1));
-        one.hpMax = std::max({1, one.hp, field(f, "hpMax", one.hp)});
-        one.least = std::max(1, field(f, "minAttack", 1));
-        one.most = std::max(one.least, field(f, "maxAttack", one.least));
-        one.defence = std::max(0, field(f, "minFangyu", 0));
-        one.speed = field(f, "speed", 0);
+        one.id = valueOr<std::int32_t>(f, "id", 0);
+        one.hp = std::max(0, valueOr<std::int32_t>(f, "hp", 1));
+        one.hpMax = std::max({1, one.hp, valueOr<std::int32_t>(f, "hpMax", one.hp)});
+        one.least = std::max(1, valueOr<std::int32_t>(f, "minAttack", 1));
+        one.most = std::max(one.least, valueOr<std::int32_t>(f, "maxAttack", one.least));
+        one.defence = std::max(0, valueOr<std::int32_t>(f, "minFangyu", 0));
+        one.speed = valueOr<std::int32_t>(f, "speed", 0);
         s.fighters.push_back(one);
     }
     return s;

@@ -7,16 +7,17 @@
 #include <sstream>
 
 #include "platform/codec/ZipArchive.h"
+#include "tools/devserver/AnswerKit.h"
 #include "tools/devserver/Printable.h"
 
 namespace devserver {
 
 namespace {
 
-// A whole number of a table figure, within int.
-int whole(double v) {
-    if (!std::isfinite(v)) return 0;
-    return static_cast<int>(std::clamp(std::round(v), -1e9, 1e9));
+// A table figure as a whole number (rounded): one beyond int or not finite
+// is refused (FormatError naming its column), never cast.
+int wholeFigure(double v, std::string_view column) {
+    return whole<std::int32_t>(platform::JsonValue(std::isfinite(v) ? std::round(v) : v), column);
 }
 
 }  // namespace
@@ -75,17 +76,17 @@ std::optional<platform::JsonValue> FightTables::fighter(int id, int level) const
     const platform::XmlNode monster = xml::findChild(
         table, "怪物", [&](platform::XmlNode n) { return xml::toInt(xml::childTextOr(n, "怪物编号")) == id; });
     if (monster) {
-        const int hp = std::max(1, whole(num(monster, "HP")));
-        const int least = std::max(1, whole(num(monster, "最小攻击")));
+        const int hp = std::max(1, wholeFigure(num(monster, "HP"), "HP"));
+        const int least = std::max(1, wholeFigure(num(monster, "最小攻击"), "最小攻击"));
         return platform::JsonValue{{"name", std::string(xml::childTextOr(monster, "名字"))},
-                                   {"appr", whole(num(monster, "appr"))},
-                                   {"level", std::max(1, whole(num(monster, "怪物等级")))},
+                                   {"appr", wholeFigure(num(monster, "appr"), "appr")},
+                                   {"level", std::max(1, wholeFigure(num(monster, "怪物等级"), "怪物等级"))},
                                    {"hp", hp},
                                    {"hpMax", hp},
                                    {"minAttack", least},
-                                   {"maxAttack", std::max(least, whole(num(monster, "最大攻击")))},
-                                   {"minFangyu", std::max(0, whole(num(monster, "最大防御")))},
-                                   {"speed", whole(num(monster, "攻速"))},
+                                   {"maxAttack", std::max(least, wholeFigure(num(monster, "最大攻击"), "最大攻击"))},
+                                   {"minFangyu", std::max(0, wholeFigure(num(monster, "最大防御"), "最大防御"))},
+                                   {"speed", wholeFigure(num(monster, "攻速"), "攻速")},
                                    {"skills", platform::JsonValue::array()}};
     }
     const platform::XmlNode general = xml::findChild(
@@ -93,27 +94,27 @@ std::optional<platform::JsonValue> FightTables::fighter(int id, int level) const
     if (!general) return std::nullopt;
     const int lv = std::max(1, level);
     const auto grown = [&](const char* base, const char* growth) {
-        return whole(num(general, base) + num(general, growth) * (lv - 1));
+        return wholeFigure(num(general, base) + num(general, growth) * (lv - 1), base);
     };
     const int hp = std::max(1, grown("HP", "生命成长"));
     const int attack = std::max(1, grown("攻击", "攻击成长"));
     return platform::JsonValue{{"name", std::string(xml::childTextOr(general, "名字"))},
-                               {"appr", whole(num(general, "appr"))},
+                               {"appr", wholeFigure(num(general, "appr"), "appr")},
                                {"level", lv},
                                {"hp", hp},
                                {"hpMax", hp},
                                {"minAttack", attack},
                                {"maxAttack", attack},
                                {"minFangyu", std::max(0, grown("防御", "防御成长"))},
-                               {"speed", whole(num(general, "速度"))},
+                               {"speed", wholeFigure(num(general, "速度"), "速度")},
                                {"skills", platform::JsonValue::array()}};
 }
 
 std::optional<FightTables::Growth> FightTables::equipGrowth(int id, int godCast) const {
     namespace xml = platform::xml;
+    // A growth may have a fraction; one not finite is refused (FormatError).
     const auto figure = [](platform::XmlNode n, std::string_view column) {
-        const double v = xml::toReal(xml::childTextOr(n, column));
-        return std::isfinite(v) ? std::clamp(v, -1e9, 1e9) : 0.0;
+        return std::clamp(number(platform::JsonValue(xml::toReal(xml::childTextOr(n, column))), column), -1e9, 1e9);
     };
     const platform::XmlNode item = xml::findChild(
         root("item.xml"), "道具", [&](platform::XmlNode n) { return xml::toInt(xml::childTextOr(n, "编号")) == id; });

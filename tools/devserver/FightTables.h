@@ -37,13 +37,14 @@ public:
     // "appr", "level", "hp", "hpMax", "minAttack", "maxAttack", "minFangyu",
     // "speed"; no "id"), or none. A monster keeps its own level and figures;
     // a fighter of 武将 has them at `level` (its growth per level on top of
-    // its level-1 figures; 0 or 1: level 1).
+    // its level-1 figures; 0 or 1: level 1). A figure beyond int or not
+    // finite is refused with a platform::FormatError naming its column.
     std::optional<platform::JsonValue> fighter(int id, int level = 0) const;
 
     // What one strengthening step adds to an equipment: its own growth of
     // attack, defence and hit points (item.xml, 攻击成长, 防御成长, 生命成长)
     // and what its god-cast count's row (zhuzao.xml) adds to each; none for an
-    // item the table lacks.
+    // item the table lacks. A growth that is not finite is refused as above.
     struct Growth {
         double attack = 0, defense = 0, hp = 0;
     };

@@ -3,19 +3,12 @@
 #include <algorithm>
 #include <iostream>
 
+#include "tools/devserver/AnswerKit.h"
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/HireAnswers.h"
 #include "tools/devserver/RoleAnswers.h"
 
 namespace devserver {
-
-namespace {
-
-int intOf(const platform::JsonValue& o, const char* key, int fallback) {
-    return o.contains(key) && o[key].is_number_integer() ? o[key].get<int>() : fallback;
-}
-
-}  // namespace
 
 platform::JsonValue roleTeam(DevServer& server, const std::string& account) {
     platform::JsonValue red = platform::JsonValue::array();
@@ -26,20 +19,20 @@ platform::JsonValue roleTeam(DevServer& server, const std::string& account) {
         if (!slot) break;
         if (!slot->contains("fighter") || !(*slot)["fighter"].is_object()) continue;
         const auto& f = (*slot)["fighter"];
-        const int hp = std::max({intOf(f, "hp", 0), intOf(f, "maxHp", 0), 1});
-        const int attack = std::max(1, intOf(f, "minattack", 1));
+        const int hp = std::max({valueOr<std::int32_t>(f, "hp", 0), valueOr<std::int32_t>(f, "maxHp", 0), 1});
+        const int attack = std::max(1, valueOr<std::int32_t>(f, "minattack", 1));
         std::string name = f.contains("name") && f["name"].is_string() ? f["name"].get<std::string>() : std::string();
         if (name.empty() && red.empty()) name = role;
         red.push_back({{"id", static_cast<int>(red.size()) + 1},
-                       {"appr", intOf(f, "battleAppr", intOf(f, "appr", 7))},
+                       {"appr", valueOr<std::int32_t>(f, "appr", 7)},
                        {"name", name},
-                       {"level", std::max(1, intOf(f, "level", 1))},
+                       {"level", std::max(1, valueOr<std::int32_t>(f, "level", 1))},
                        {"hp", hp},
-                       {"hpMax", std::max(hp, intOf(f, "maxHp", hp))},
-                       {"speed", intOf(f, "speed", 100)},
+                       {"hpMax", std::max(hp, valueOr<std::int32_t>(f, "maxHp", hp))},
+                       {"speed", valueOr<std::int32_t>(f, "speed", 100)},
                        {"minAttack", attack},
                        {"maxAttack", attack},
-                       {"minFangyu", std::max(0, intOf(f, "defense", 0))},
+                       {"minFangyu", std::max(0, valueOr<std::int32_t>(f, "defense", 0))},
                        {"skills", platform::JsonValue::array()}});
     }
     return red;

@@ -12,10 +12,11 @@ namespace devserver {
 class DevServer;
 
 // The role's team: the fighters of its formation's team slots, in slot
-// order, as battle fighters numbered 1, 2, ... ("name" and "battleAppr", the
-// fighter's figure in battle, are the stand-in's own keys of the scenario;
-// the first fighter without a name carries the role's). Empty without a
-// formation.
+// order, as battle fighters numbered 1, 2, ... ("name" is the stand-in's own
+// key of the scenario; the first fighter without a name carries the role's),
+// each with the figure of its own appearance, the look its card shows. Empty
+// without a formation. A figure of the record that is no whole number within
+// int is refused with a platform::FormatError.
 platform::JsonValue roleTeam(DevServer& server, const std::string& account);
 
 // The fighters of the tables with these ids (0 skipped), as battle fighters

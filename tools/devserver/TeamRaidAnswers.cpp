@@ -61,6 +61,7 @@
 
 #include "platform/bytes/ByteArray.h"
 #include "platform/core/Error.h"
+#include "platform/core/LifeGuard.h"
 #include "tools/devserver/AnswerKit.h"
 #include "tools/devserver/ArenaAnswers.h"
 #include "tools/devserver/BattleAnswers.h"
@@ -527,23 +528,30 @@ private:
         frames.insert(frames.end(), battle->frames.begin(), battle->frames.end());
         std::weak_ptr<Connection> weak = r.connection.shared_from_this();
         // The player's fight in the room as the room's own: its vigour, and when
-        // won the section cleared and the award paid.
+        // won the section cleared and the award paid, saved before the fight
+        // reaches the player.
         server_.loop().setTimeout(
             static_cast<double>(startAfterS_) * 1000.0,
-            [this, weak, frames, account, duplicate, section, won = outcome.won, award = battle->award] {
-                auto c = weak.lock();
-                if (!c || !c->open() || c->silenced()) return;
-                for (const Bytes& f : frames) c->send(f);
-                if (won) cleared(roleOf(account), duplicate, section);
-                if (auto* roles = server_.answers<RoleAnswerSet>()) {
-                    roles->spendVigour(account, costOf(section));
-                    for (const char* list : {"award", "randAward"})
-                        if (award.is_object() && award.contains(list)) roles->earnAll(account, award[list]);
-                    roles->pushValues(*c, account);
-                }
-                std::cout << "devserver: the room's leader started the fight; " << duplicate << "/" << section
-                          << (won ? " won" : " lost") << std::endl;
+            [this, weak, frames, account, duplicate, section, won = outcome.won, award = battle->award,
+             alive = alive_.watch()] {
+                if (alive.expired()) return;
+                server_.savedBeforeAnswered([&] { roomFought(weak, frames, account, duplicate, section, won, award); });
             });
+    }
+    void roomFought(const std::weak_ptr<Connection>& weak, const std::vector<Bytes>& frames, const std::string& account,
+                    std::int32_t duplicate, std::int32_t section, bool won, const platform::JsonValue& award) {
+        auto c = weak.lock();
+        if (!c || !c->open() || c->silenced()) return;
+        for (const Bytes& f : frames) c->send(f);
+        if (won) cleared(roleOf(account), duplicate, section);
+        if (auto* roles = server_.answers<RoleAnswerSet>()) {
+            roles->spendVigour(account, costOf(section));
+            for (const char* list : {"award", "randAward"})
+                if (award.is_object() && award.contains(list)) roles->earnAll(account, award[list]);
+            roles->pushValues(*c, account);
+        }
+        std::cout << "devserver: the room's leader started the fight; " << duplicate << "/" << section
+                  << (won ? " won" : " lost") << std::endl;
     }
 
     void join(Request& r, std::int32_t duplicate, std::int32_t section, const std::string& leader) {
@@ -665,6 +673,7 @@ private:
     Role start_;
     std::int32_t buyLimit_ = 3;
     std::int32_t startAfterS_ = 5;
+    platform::LifeGuard alive_;  // ends the room fights' timers with the set
     std::string memberBattle_;
     // The room each role leads now (not kept: rooms end with the run).
     std::map<std::string, std::pair<std::int32_t, std::int32_t>> led_;

@@ -28,11 +28,6 @@ std::string firstOfList(BodyReader& r) {
     return first;
 }
 
-// A whole number of an item record (0 when it has none or another kind of value).
-std::int64_t wholeOf(const platform::JsonValue& item, const char* key) {
-    return item.contains(key) && item[key].is_number_integer() ? item[key].get<std::int64_t>() : 0;
-}
-
 void expectEnd(const BodyReader& r, int cmd) {
     if (!r.done()) throw platform::FormatError("request " + std::to_string(cmd) + " has bytes after its fields");
 }
@@ -140,22 +135,37 @@ private:
         };
         if (std::any_of(guids.begin(), guids.end(), [&](const std::string& g) { return held(g) == items.end(); }))
             return false;
-        auto* roles = server_.answers<RoleAnswerSet>();
+        // The sale pays the item's price a unit in its price currency (a price
+        // type n is the resource -n), as its tip shows it; a record without
+        // them sells for nothing. Every record is read before any leaves the
+        // bag: one whose figures are no whole numbers within int refuses the
+        // whole sale (FormatError) and changes nothing.
+        struct Sale {
+            std::string guid;
+            std::int32_t pos = -1;
+            std::int64_t paid = 0, type = 0;
+        };
+        std::vector<Sale> sales;
         for (const auto& guid : guids) {
-            const auto it = held(guid);
-            const int pos = it->contains("pos") ? whole<std::int32_t>((*it)["pos"], "pos") : -1;
-            // The sale pays the item's price a unit in its price currency (a
-            // price type n is the resource -n), as its tip shows it.
-            const std::int64_t price = wholeOf(*it, "price"), stack = std::max<std::int64_t>(1, wholeOf(*it, "stack"));
-            const std::int64_t type = wholeOf(*it, "priceType");
+            const auto& item = *held(guid);
+            const std::int64_t price = valueOr<std::int32_t>(item, "price", 0);
+            const std::int64_t stack = std::max<std::int64_t>(1, valueOr<std::int32_t>(item, "stack", 0));
+            const std::int64_t type = valueOr<std::int32_t>(item, "priceType", 0);
+            sales.push_back(
+                {guid, valueOr<std::int32_t>(item, "pos", -1), price > 0 && type > 0 ? price * stack : 0, type});
+        }
+        auto* roles = server_.answers<RoleAnswerSet>();
+        for (const Sale& sale : sales) {
+            const auto it = held(sale.guid);
+            if (it == items.end()) continue;  // named twice: sold once
             items.erase(it);
-            const std::int64_t paid = price > 0 && type > 0 ? price * stack : 0;
-            if (paid > 0 && roles) roles->earn(r.account, static_cast<int>(-type), paid);
-            std::cout << "devserver: bag sold " << printable(guid) << " from " << pos << " for " << paid << std::endl;
+            if (sale.paid > 0 && roles) roles->earn(r.account, static_cast<int>(-sale.type), sale.paid);
+            std::cout << "devserver: bag sold " << printable(sale.guid) << " from " << sale.pos << " for " << sale.paid
+                      << std::endl;
             platform::ByteArray out;
             out.setEndian(platform::Endian::Little);
             out.writeInt(0);
-            out.writeInt(pos);
+            out.writeInt(sale.pos);
             r.connection.send(buildFrame(4405, out.bytes()));
         }
         if (roles) roles->pushValues(r.connection, r.account);

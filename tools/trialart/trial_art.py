@@ -312,10 +312,11 @@ def dragon_symbols(k):
               text("hasvalueTf", 80, 26, "0", 20, "#FFFFFF", x=130, y=54, bold=True, align="left")]
     for i in range(1, 4):
         x = 40 + (i - 1) * 130
+        # The round's mark sits on its prize's corner, below the round's label.
         settle += [text(None, 110, 22, "第%d回合" % i, 16, CREAM, x=x, y=96),
                    use("__trial_prize_place", "getgray_%d" % i, x=x + 27, y=124),
                    use("__trial_prize", "getItem_%d" % i, x=x + 27, y=124),
-                   use("__trial_mark", "resultitem_%d" % i, x=x + 70, y=112),
+                   use("__trial_mark", "resultitem_%d" % i, x=x + 70, y=124),
                    use("__trial_num", "num%d" % i, x=x + 32, y=186),
                    use("__trial_graynum", "graynum%d" % i, x=x + 32, y=186)]
     settle.append(use("__trial_pendant", "pendant", x=60, y=226))

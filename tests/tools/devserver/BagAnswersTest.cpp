@@ -4,6 +4,8 @@
 // slots' fighters and a sortie moves the flag.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -222,6 +224,39 @@ TEST_F(BagAnswersTest, ASwapAndASortieSendTheNewTeamSlots) {
     EXPECT_EQ(sortie.at(0).body,
               slots({R"({"pos": 1, "onboard": false})",
                      R"({"pos": 2, "fighter": {"guid": "f-1", "id": 1001}, "zhanli": 900, "onboard": true})"}));
+}
+
+// A sale of a bag record whose price is no whole number (a hostile state or
+// scenario value) is refused with one line and the item stays; the other
+// item of the same sale stays too.
+class HostilePriceBagTest : public devserver_test::StandInTest {
+protected:
+    HostilePriceBagTest() : StandInTest(scenario().c_str(), "bag-hostile-price") {}
+    static const std::string& scenario() {
+        static const std::string text = [] {
+            std::string s = kScenario;
+            const std::string at = R"("stack": 2, "maxStack": 99})";
+            s.replace(s.find(at), at.size(), R"("stack": 2, "maxStack": 99, "price": 5, "priceType": 2},
+    {"kind": "material", "pos": 4, "id": 1000, "guid": "m-4", "stack": 1, "maxStack": 99, "price": 12.5, "priceType": 2})");
+            return s;
+        }();
+        return text;
+    }
+};
+
+TEST_F(HostilePriceBagTest, ASaleOfAPriceWithAFractionIsRefusedAndTheItemsStay) {
+    auto server = start();
+    auto client = connect(*server);
+    Bytes sale;
+    putInt(sale, 2);
+    putStr(sale, "m-3");
+    putStr(sale, "m-4");
+    client->writeBytes(request(4408, sale));
+    client->flush();
+    EXPECT_TRUE(loop.runUntil([&] { return !client->connected(); }, 5000)) << "the sale refused";
+    std::ifstream in(dir.path() / "state.json");
+    const auto saved = platform::Json::parse(std::string(std::istreambuf_iterator<char>(in), {}));
+    EXPECT_NE(platform::Json::dump(saved).find("m-3"), std::string::npos) << "nothing of the sale left the bag";
 }
 
 }  // namespace

@@ -3,16 +3,24 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 #include "client/GameLogic/battle/headless/HeadlessPresentation.h"
 #include "platform/codec/Zlib.h"
+#include "platform/core/Error.h"
 #include "platform/loop/Clock.h"
 #include "platform/loop/EventLoop.h"
 #include "tests/client/battle/FakeOutbox.h"
+#include "tests/support/TempDir.h"
 #include "tools/devserver/BattleAnswers.h"
+#include "tools/devserver/FightTables.h"
 
 using namespace battle;
 using namespace battle::testing;
@@ -337,3 +345,106 @@ TEST(StandInBattles, ARecordedFightIsReplayedWithoutAwardOrResultScreen) {
         scene.reset();
     }
 }
+
+namespace {
+
+// One fighter, one look: wherever the sample data names a fighter of the
+// fighter table (a team slot's or a card's fighter, a side of a sample
+// battle), it has the table's appearance, which its card, its head and its
+// battle figure are all drawn from.
+TEST(SampleFighters, EveryFighterOfTheTableHasItsOwnLookInBattleAndOnItsCard) {
+    namespace xml = platform::xml;
+    const std::filesystem::path source(VELMORA_SOURCE_DIR);
+    const devserver::FightTables tables(source / "resources/config");
+    std::map<std::string, int> byName;
+    std::map<int, int> byId;
+    xml::forEachChild(tables.root("fightconfig.xml"), [&](platform::XmlNode n) {
+        if (std::string_view(n.name()) != "武将") return;
+        const int appr = xml::toInt(xml::childTextOr(n, "appr"));
+        byName[std::string(xml::childTextOr(n, "名字"))] = appr;
+        byId[xml::toInt(xml::childTextOr(n, "编号"))] = appr;
+    });
+    ASSERT_FALSE(byName.empty());
+    int seen = 0;
+    std::function<void(const platform::JsonValue&, const std::string&, bool)> walk = [&](const platform::JsonValue& o,
+                                                                                         const std::string& where,
+                                                                                         bool fighter) {
+        if (o.is_array()) {
+            for (const auto& v : o) walk(v, where, fighter);
+            return;
+        }
+        if (!o.is_object()) return;
+        if (fighter && o.contains("appr")) {
+            const std::string name = o.contains("name") && o["name"].is_string() ? o["name"].get<std::string>() : "";
+            const int id = o.contains("id") && o["id"].is_number_integer() ? o["id"].get<int>() : 0;
+            const auto named = byName.find(name);
+            const auto numbered = byId.find(id);
+            const int want = named != byName.end() ? named->second : numbered != byId.end() ? numbered->second : 0;
+            if (want) {
+                ++seen;
+                EXPECT_EQ(o["appr"], want) << where << ": " << name << " " << id;
+                EXPECT_FALSE(o.contains("battleAppr")) << where << ": one look, in battle too";
+            }
+        }
+        for (const auto& [key, value] : o.items())
+            walk(value, where, key == "fighter" || key == "red" || key == "blue");
+    };
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(source / "resources/devserver")) {
+        if (entry.path().extension() != ".json") continue;
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        walk(platform::JsonValue::parse(text.str()), entry.path().filename().string(), false);
+    }
+    EXPECT_GT(seen, 0);
+}
+
+// A hostile figure (beyond int, with a fraction, not a number) of a fighter
+// of the fight, of a table row or of a role's team slot is refused with the
+// key it came under, never cast; a figure left out takes its fallback.
+TEST(StandInNumbers, AHostileFigureIsRefusedAndAMissingOneTakesItsFallback) {
+    struct Case {
+        const char* name;
+        const char* red;
+    };
+    for (const Case& c : std::vector<Case>{{"hit points beyond int", R"([{"id": 1, "hp": 22222222222222222220}])"},
+                                           {"an attack with a fraction", R"([{"id": 1, "hp": 9, "minAttack": 12.5}])"},
+                                           {"a speed in words", R"([{"id": 1, "hp": 9, "speed": "fast"}])"},
+                                           {"hit points of 1e300", R"([{"id": 1, "hp": 1e300}])"}}) {
+        SCOPED_TRACE(c.name);
+        platform::JsonValue start;
+        start["red"] = platform::JsonValue::parse(c.red);
+        start["blue"] = platform::JsonValue::parse(R"([{"id": 11, "hp": 5}])");
+        EXPECT_THROW(devserver::fightOut(start, 1, nullptr), platform::FormatError);
+    }
+    platform::JsonValue plain;
+    plain["red"] = platform::JsonValue::parse(R"([{"id": 1}])");
+    plain["blue"] = platform::JsonValue::parse(R"([{"id": 11}])");
+    devserver::FightOutcome outcome;
+    devserver::fightOut(plain, 1, &outcome);
+    EXPECT_EQ(outcome.redHp.size(), 1u) << "a fighter without figures fights with the fallbacks";
+
+    // A table row: a figure beyond int is refused with its column; an empty
+    // one reads 0 as before.
+    testing_support::TempDir dir("stand-in-tables");
+    {
+        std::ofstream out(dir.path() / "fightconfig.xml");
+        out << R"(<?xml version="1.0" encoding="UTF-8"?><root>)"
+            << R"(<怪物><怪物编号>9001</怪物编号><名字>裂石兽</名字><HP>1e40</HP><最小攻击>10</最小攻击></怪物>)"
+            << R"(<怪物><怪物编号>9002</怪物编号><名字>灰羽鸦</名字><HP>300</HP><最小攻击>10</最小攻击><最大防御></最大防御></怪物>)"
+            << "</root>";
+    }
+    const devserver::FightTables tables(dir.path());
+    try {
+        (void)tables.fighter(9001);
+        ADD_FAILURE() << "hit points of 1e40 are read";
+    } catch (const platform::FormatError& e) {
+        EXPECT_NE(std::string(e.what()).find("HP"), std::string::npos) << e.what();
+    }
+    const auto crow = tables.fighter(9002);
+    ASSERT_TRUE(crow);
+    EXPECT_EQ((*crow)["minFangyu"], 0);
+    EXPECT_EQ((*crow)["hp"], 300);
+}
+
+}  // namespace

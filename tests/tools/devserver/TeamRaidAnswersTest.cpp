@@ -363,4 +363,87 @@ TEST_F(TeamRaidFightTest, AWonRoomFightClearsTheSectionAndTakesItsVigour) {
     }
 }
 
+// The fight the room's leader starts for the player who joined it: the won
+// section and the vigour are in the state file when the fight reaches the
+// player, with no request after it.
+class TeamRaidRoomFightTest : public devserver_test::StandInTest {
+protected:
+    TeamRaidRoomFightTest() : StandInTest(scenario().c_str(), "teamraid-room-fight", true) {}
+    static const std::string& scenario() {
+        static const std::string text = [] {
+            std::string s = kFightScenario;
+            const std::string at = "\"dungeons\": [";
+            s.insert(s.find(at), R"("rooms": [{"duplicate": 1, "section": 102, "leader": "g-9", "leaderName": "雁回",
+                                  "level": 40, "appr": 8}], "leaderStartsAfterS": 5, )");
+            return s;
+        }();
+        return text;
+    }
+    platform::JsonValue saved() {
+        std::ifstream in(dir.path() / "state.json");
+        return platform::Json::parse(std::string(std::istreambuf_iterator<char>(in), {}));
+    }
+};
+
+TEST_F(TeamRaidRoomFightTest, AWonRoomFightIsSavedBeforeItReachesThePlayer) {
+    auto server = start([](devserver::Config& c) { c.timedPushes = true; });
+    auto client = connect(*server);
+    exchange(*client, request(4111, {}), 2);
+    Bytes join;
+    putInt(join, 1);
+    putInt(join, 102);
+    devserver_test::putStr(join, "g-9");
+    auto frames = exchange(*client, request(5288, join), 2);
+    const auto started = [&] {
+        return std::any_of(frames.begin(), frames.end(), [](const Frame& f) { return f.cmd == 5296; });
+    };
+    if (!started()) {
+        loop.advance(5000);
+        frames = exchange(*client, {}, 1);
+    }
+    ASSERT_TRUE(started()) << "the leader started the fight";
+    const auto status = [&] {
+        auto doc = saved();
+        for (const auto& d : doc["teamRaid"].begin().value()["dungeons"])
+            for (const auto& sec : d["sections"])
+                if (sec["id"] == 102) return sec["status"].get<int>();
+        return -1;
+    };
+    EXPECT_EQ(status(), 2) << "the won section is in the file with the fight";
+}
+
+// A team slot whose fighter's hit points are beyond int (a hostile state or
+// scenario value): the room's fight is refused, the connection closed with
+// one line, and nothing is charged or cleared.
+class TeamRaidHostileFighterTest : public devserver_test::StandInTest {
+protected:
+    TeamRaidHostileFighterTest() : StandInTest(scenario().c_str(), "teamraid-hostile") {}
+    static const std::string& scenario() {
+        static const std::string text = [] {
+            std::string s = kFightScenario;
+            const std::string hp = "\"hp\": 1200";
+            s.replace(s.find(hp), hp.size(), "\"hp\": 22222222222222222220");
+            return s;
+        }();
+        return text;
+    }
+};
+
+TEST_F(TeamRaidHostileFighterTest, TheRoomFightIsRefusedAndNothingChanges) {
+    auto server = start();
+    auto client = connect(*server);
+    Bytes room;
+    putInt(room, 1);
+    putInt(room, 102);
+    client->writeBytes(request(5290, room));
+    client->flush();
+    EXPECT_TRUE(loop.runUntil([&] { return !client->connected(); }, 5000)) << "the fight refused";
+    auto again = connect(*server);
+    Bytes one;
+    putInt(one, 1);
+    auto map = le(exchange(*again, request(5282, one), 1).at(0).body);
+    EXPECT_EQ(map.readInt(), 1);
+    EXPECT_EQ(pairs(map), (Pairs{{101, 2}, {102, 1}, {103, 0}})) << "the section still open";
+}
+
 }  // namespace
