@@ -17,7 +17,6 @@
 
 namespace festivalShop {
 
-
 namespace {
 
 const GameLogic::PlayerBaseInfo* baseInfo() {
