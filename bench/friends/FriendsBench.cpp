@@ -32,7 +32,7 @@
 #include <vector>
 
 #include "bench/support/RatioReport.h"
-#include "client/friends/contains/FriendTile.h"
+#include "client/friends/view/FriendTile.h"
 #include "client/utils/records/SharedRecords.h"
 #include "platform/bytes/ByteArray.h"
 #include "platform/display/BitmapData.h"
