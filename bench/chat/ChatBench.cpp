@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "bench/support/RatioReport.h"
-#include "client/chat/contains/ChatItem.h"
-#include "client/chat/contains/ChatList.h"
+#include "client/chat/view/ChatItem.h"
+#include "client/chat/view/ChatList.h"
 #include "client/utils/records/SharedRecords.h"
 #include "platform/display/Sprite.h"
 #include "platform/text/TextField.h"

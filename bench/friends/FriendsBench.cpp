@@ -33,7 +33,7 @@
 
 #include "bench/support/RatioReport.h"
 #include "client/GameLogic/ui/compent/TabList.h"
-#include "client/friends/contains/FriendTile.h"
+#include "client/friends/view/FriendTile.h"
 #include "client/utils/records/SharedRecords.h"
 #include "platform/bytes/ByteArray.h"
 #include "platform/display/BitmapData.h"

@@ -49,7 +49,7 @@
 #include "client/pet/PetCommand.h"
 #include "client/pet/PetMediator.h"
 #include "client/pet/PetView.h"
-#include "client/pet/panel/PetTransPanel.h"
+#include "client/pet/view/PetTransPanel.h"
 #include "client/shareDataModule/state/VipState.h"
 #include "client/smithy/SmithyCommand.h"
 #include "client/smithy/SmithyMediator.h"

@@ -95,7 +95,7 @@ MainUIScene buildMainUIScene(platform::Stage& stage, const std::string& moviePat
     held->chat->init();
     held->top = std::make_unique<mainUI::TopUI>(part(art, "topUI"), nullptr);
     held->bottom = std::make_unique<mainUI::BottomUI>(part(art, "bottomUI"), nullptr);
-    held->role = std::make_unique<mainUI::RoleUI>(table, part(art, "roleUI"), nullptr);
+    held->role = std::make_unique<mainUI::RoleUI>(table, part(art, "roleUI"), nullptr, nullptr);
     held->view->addChild(held->chat);
     held->view->addChild(held->top->ui());
     held->view->addChild(held->bottom->ui());

@@ -23,8 +23,8 @@
 #include <vector>
 
 #include "bench/support/RatioReport.h"
-#include "client/teamRaid/ui/CreatTeamPanel.h"
-#include "client/teamRaid/ui/TeamFriendPanel.h"
+#include "client/teamRaid/view/CreatTeamPanel.h"
+#include "client/teamRaid/view/TeamFriendPanel.h"
 #include "client/utils/records/SharedRecords.h"
 #include "client/zek/components/ScrollView.h"
 #include "platform/movie/SymbolTable.h"

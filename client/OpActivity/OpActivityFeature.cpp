@@ -4,6 +4,7 @@
 
 #include "client/GameLogic/protocols/opActivity/OpActivityProtocols.h"
 #include "client/OpActivity/OpActivityCommand.h"
+#include "client/ports/TownEntryPort.h"
 #include "client/utils/ModuleDefined.h"
 
 namespace OpActivity {
@@ -14,7 +15,10 @@ const basic::FeatureModule& feature() {
         "the events screen",
         {D::OpActivityModule},
         {{D::OpActivityCommand, basic::commandOf<OpActivityCommand>()}},
-        nullptr,
+        [](basic::FeatureWiring& run) {
+            client::declareTownEntry(
+                run, {.control = "huodong", .module = D::OpActivityModule, .place = client::TownPlace::opensItself});
+        },
         {basic::reads<opActivity::ReturnOpActivityInfoSrvPtl>(), basic::reads<opActivity::ReturnIncomeSrvPtl>(),
          basic::reads<opActivity::ReturnLevelGrowthPlan>()}};
     return module;

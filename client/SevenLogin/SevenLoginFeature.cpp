@@ -3,17 +3,22 @@
 #include "client/SevenLogin/SevenLoginFeature.h"
 
 #include "client/SevenLogin/SevenLoginCommand.h"
+#include "client/ports/TownEntryPort.h"
 #include "client/utils/ModuleDefined.h"
 
 namespace SevenLogin {
 
 const basic::FeatureModule& feature() {
     using D = utils::ModuleDefined;
-    static const basic::FeatureModule module{"the seven-day login",
-                                             {D::SevenLoginModule},
-                                             {{D::SevenLoginCommand, basic::commandOf<SevenLoginCommand>()}},
-                                             [](basic::FeatureWiring&) {},
-                                             {}};
+    static const basic::FeatureModule module{
+        "the seven-day login",
+        {D::SevenLoginModule},
+        {{D::SevenLoginCommand, basic::commandOf<SevenLoginCommand>()}},
+        [](basic::FeatureWiring& run) {
+            client::declareTownEntry(
+                run, {.control = "SevenBtn", .module = D::SevenLoginModule, .place = client::TownPlace::opensItself});
+        },
+        {}};
     return module;
 }
 

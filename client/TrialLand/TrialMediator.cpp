@@ -11,7 +11,7 @@
 #include "client/TrialLand/TrialProxy.h"
 #include "client/TrialLand/TrialView.h"
 #include "client/TrialLand/net/TrialMessages.h"
-#include "client/TrialLand/ui/TrialPopup.h"
+#include "client/TrialLand/view/TrialPopup.h"
 #include "client/basic/Module.h"
 #include "client/com/load/LoadPicker.h"
 #include "client/com/utils/Record.h"

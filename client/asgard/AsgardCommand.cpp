@@ -2,7 +2,7 @@
 
 #include "client/asgard/AsgardMediator.h"
 #include "client/asgard/AsgardProxy.h"
-#include "client/asgard/protocol/AsgardProtocols.h"
+#include "client/asgard/net/AsgardProtocols.h"
 #include "client/basic/Module.h"
 #include "client/ports/TutorialPort.h"
 #include "platform/loop/Ports.h"

@@ -4,7 +4,7 @@
 
 #include "client/asgard/AsgardCommand.h"
 #include "client/asgard/AsgardMediator.h"
-#include "client/asgard/protocol/AsgardProtocols.h"
+#include "client/asgard/net/AsgardProtocols.h"
 #include "client/ports/TownEntryPort.h"
 #include "client/utils/ModuleDefined.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "client/asgard/panel/AsgardPanels.h"
+#include "client/asgard/view/AsgardPanels.h"
 #include "client/basic/BasicMediator.h"
 
 namespace client {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "client/asgard/protocol/AsgardProtocols.h"
+#include "client/asgard/net/AsgardProtocols.h"
 #include "client/basic/BasicProxy.h"
 
 namespace asgard {

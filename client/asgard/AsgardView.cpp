@@ -6,7 +6,7 @@
 #include "client/GameLogic/utils/mathext.h"
 #include "client/GameLogic/utils/time/TimeUtils.h"
 #include "client/asgard/AsgardProxy.h"
-#include "client/asgard/panel/AsgardBeastItem.h"
+#include "client/asgard/view/AsgardBeastItem.h"
 #include "client/basic/Module.h"
 #include "client/com/load/LoadPicker.h"
 #include "client/ports/TutorialPort.h"

@@ -16,7 +16,7 @@
 
 #include "client/GameLogic/guide/IGuideComponent.h"
 #include "client/GameLogic/ui/compent/ArtParts.h"
-#include "client/asgard/panel/AsgardPanels.h"
+#include "client/asgard/view/AsgardPanels.h"
 #include "client/basic/BasicView.h"
 #include "platform/core/LifeGuard.h"
 

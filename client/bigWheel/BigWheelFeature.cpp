@@ -5,6 +5,7 @@
 #include "client/GameLogic/protocols/opActivity/OpActivityProtocols.h"
 #include "client/bigWheel/BigWheelCommand.h"
 #include "client/bigWheel/net/BigWheelMessages.h"
+#include "client/ports/TownEntryPort.h"
 #include "client/utils/ModuleDefined.h"
 
 namespace bigWheel {
@@ -15,7 +16,10 @@ const basic::FeatureModule& feature() {
         "the big wheel",
         {D::BigWheelModule},
         {{D::BigWheelCommand, basic::commandOf<BigWheelCommand>()}},
-        nullptr,
+        [](basic::FeatureWiring& run) {
+            client::declareTownEntry(
+                run, {.control = "zhuanPanBtn", .module = D::BigWheelModule, .place = client::TownPlace::opensItself});
+        },
         {basic::reads<opActivity::ReturnOpActivityInfoSrvPtl>(), basic::reads<ReturnTurnTableResult>()}};
     return module;
 }

@@ -12,15 +12,16 @@ namespace fankui {
 
 const basic::FeatureModule& feature() {
     using D = utils::ModuleDefined;
-    static const basic::FeatureModule module{"the feedback screen",
-                                             {D::FankuiModule},
-                                             {{D::FankuiCommand, basic::commandOf<FankuiCommand>()}},
-                                             [](basic::FeatureWiring& run) {
-                                                 client::declareTownEntry(
-                                                     run, {.control = "fenxiangBtn", .module = D::FankuiModule});
-                                             },
-                                             {basic::routes<SuggestHistorySrv>(FankuiMediator::HISTORY_INFOS),
-                                              basic::routes<SuggestInfo>(FankuiMediator::SUGGEST_INFO)}};
+    static const basic::FeatureModule module{
+        "the feedback screen",
+        {D::FankuiModule},
+        {{D::FankuiCommand, basic::commandOf<FankuiCommand>()}},
+        [](basic::FeatureWiring& run) {
+            client::declareTownEntry(
+                run, {.control = "fenxiangBtn", .module = D::FankuiModule, .place = client::TownPlace::menu});
+        },
+        {basic::routes<SuggestHistorySrv>(FankuiMediator::HISTORY_INFOS),
+         basic::routes<SuggestInfo>(FankuiMediator::SUGGEST_INFO)}};
     return module;
 }
 

@@ -5,6 +5,7 @@
 #include "client/festivalShop/FestivalShopCommand.h"
 #include "client/festivalShop/FestivalShopMediator.h"
 #include "client/ports/PurchasePort.h"
+#include "client/ports/TownEntryPort.h"
 #include "client/shareDataModule/state/ShopState.h"
 #include "client/utils/ModuleDefined.h"
 
@@ -16,7 +17,12 @@ const basic::FeatureModule& feature() {
         "the festival shop",
         {D::FestivalShopModule},
         {{D::FestivalShopCommand, basic::commandOf<FestivalShopCommand>()}},
-        [](basic::FeatureWiring& run) { run.take<client::PurchasePort>(); },
+        [](basic::FeatureWiring& run) {
+            client::declareTownEntry(run, {.control = "festivalShopBtn",
+                                           .module = D::FestivalShopModule,
+                                           .place = client::TownPlace::opensItself});
+            run.take<client::PurchasePort>();
+        },
         {basic::routes<shareDataModule::MallInfoResponseProtocol>(FestivalShopMediator::MallInfoResp),
          basic::routes<shareDataModule::MallGoodsUpdateProtocol>(FestivalShopMediator::MallGoodsInfoUpdateResp)}};
     return module;

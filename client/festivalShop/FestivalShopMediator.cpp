@@ -1,6 +1,5 @@
 #include "client/festivalShop/FestivalShopMediator.h"
 
-#include "client/Const.h"
 #include "client/ExtensionManager.h"
 #include "client/GameLogic/Player/Player.h"
 #include "client/GameLogic/protocols/shop/ShopRequests.h"
@@ -72,7 +71,6 @@ void FestivalShopMediator::onRegister() {
         }
         purchases->buildOrder(goods->productId, [goods](const std::string& orderNo) {
             utils::LoadingBar::hide();
-            client::Const::orderNum = orderNo;
             GameLogic::payEvent(*goods, orderNo);
         });
     };

@@ -4,7 +4,6 @@
 
 #include "client/GameLogic/Player/Player.h"
 #include "client/GameLogic/ui/compent/TabList.h"
-#include "client/GameLogic/utils/mathext.h"
 #include "client/festivalShop/FestivalShopProxy.h"
 #include "client/festivalShop/view/ShopGoodsItem.h"
 #include "client/festivalShop/view/ShopGoodsItemEvent.h"
@@ -17,8 +16,6 @@
 #include "platform/text/TextField.h"
 
 namespace festivalShop {
-
-using GameLogic::mathext;
 
 namespace {
 
@@ -214,18 +211,12 @@ void FestivalShopView::onGoodsBuy(const std::shared_ptr<GameLogic::GoodsVO>& goo
     if (goods->moneyType == -3 && unit > gold) return;
     if (!goods->item && !goods->fighter) return;
     buying_ = goods;
-    mathext::openMessageShopBox(
-        1, mathext::BoxParams{goods->Name(), static_cast<int>(unit), goods}, true,
-        [this, alive = alive_.watch()](const std::vector<std::any>& chosen) {
-            if (alive.expired() || chosen.size() < 4) return;
-            const int* n = std::any_cast<int>(&chosen[3]);
-            quantity_ = n ? *n : 1;
-            mathext::openMessageBox(800, mathext::BoxParams(chosen.begin(), chosen.end()), true, [this, alive](int) {
-                if (alive.expired() || !buying_) return;
-                auto category = shownCategory();
-                if (category && actions_.buy) actions_.buy(category->labelName, buying_->sortid(), quantity_);
-            });
-        });
+    GameLogic::GoodsCell::orderQuantity(goods, unit, alive_.watch(), [this](int quantity) {
+        quantity_ = quantity;
+        if (!buying_) return;
+        auto category = shownCategory();
+        if (category && actions_.buy) actions_.buy(category->labelName, buying_->sortid(), quantity_);
+    });
 }
 
 void FestivalShopView::updatePlayerInfo() {

@@ -10,7 +10,7 @@
 #include "client/GameLogic/utils/rolebag/FriendTipsPopupWindow.h"
 #include "client/basic/Module.h"
 #include "client/friends/FriendProxy.h"
-#include "client/friends/contains/FriendTile.h"
+#include "client/friends/view/FriendTile.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/shareDataModule/state/SocialState.h"
 #include "client/shareDataModule/state/VipState.h"

@@ -4,7 +4,6 @@
 
 #include "client/GameLogic/Item/EquipItem.h"
 #include "client/GameLogic/Monster/Fighter.h"
-#include "client/GameLogic/Player/Player.h"
 #include "client/GameLogic/ui/compent/TabList.h"
 #include "client/GameLogic/ui/smithy/SettingGemTile.h"
 #include "client/GameLogic/ui/smithy/TeamTabs.h"
@@ -14,11 +13,10 @@
 #include "client/basic/Module.h"
 #include "client/com/load/LoadPicker.h"
 #include "client/goldFang/GoldFangProxy.h"
-#include "client/goldFang/contains/ComposePanel.h"
-#include "client/goldFang/contains/EnchantPanel.h"
-#include "client/goldFang/contains/GemPanel.h"
+#include "client/goldFang/view/ComposePanel.h"
+#include "client/goldFang/view/EnchantPanel.h"
+#include "client/goldFang/view/GemPanel.h"
 #include "client/shareDataModule/ShareDataProxy.h"
-#include "client/utils/CommonUtils.h"
 #include "client/utils/loading/LoadingBar.h"
 #include "platform/core/Log.h"
 #include "platform/display/Bitmap.h"
@@ -27,7 +25,6 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/movie/MovieClip.h"
-#include "platform/text/TextField.h"
 #include "platform/tween/Tween.h"
 
 namespace goldFang {
@@ -46,7 +43,7 @@ constexpr int kBgFrame[GoldFangView::TABS] = {3, 2, 2};
 
 GoldFangView::GoldFangView(std::shared_ptr<basic::BasicMediator> mediator,
                            std::shared_ptr<platform::DisplayObjectContainer> ui, GoldFangProxy& proxy)
-    : basic::BasicView(std::move(mediator), std::move(ui)), proxy_(proxy) {}
+    : GameLogic::WorkshopView(std::move(mediator), std::move(ui)), proxy_(proxy) {}
 
 GoldFangView::~GoldFangView() { release(); }
 
@@ -54,17 +51,9 @@ void GoldFangView::initialize() {
     basic::BasicView::initialize();
     auto art = ui();
     if (!art) return;
-    tabs_ = std::make_unique<GameLogic::TabList>(art->getChild<platform::DisplayObjectContainer>("tablist"));
-    grid_ = std::make_unique<GameLogic::WorkshopGrid>(
-        *art, [this](int slot) { pressSlot(slot); }, [this](int page) { showPage(page); },
-        [this](const char* symbol) { return picture(symbol); });
-    float_.attach(art->getChild<platform::MovieClip>("float_mc"));
-    bagTabs_ = std::make_unique<GameLogic::TabList>(art->getChild<platform::DisplayObjectContainer>("tablist2"));
-    bagTabs_->setCurrIndex(0);
-    bg_ = art->getChild<platform::MovieClip>("bgMC");
-    if (bg_) bg_->gotoAndStop(1);
-    coinTf_ = art->getChild<platform::TextField>("coinTf");
-    goldTf_ = art->getChild<platform::TextField>("goldTf");
+    buildShell(
+        *art, art->getChild<platform::DisplayObjectContainer>("tablist"), [this](int slot) { pressSlot(slot); },
+        [this](int page) { showPage(page); }, [this](const char* symbol) { return picture(symbol); });
     tabId_ = tabs_->addEventListener(GameLogic::TabList::CHANGE_TAB, [this](platform::Event&) { onTabChange(); });
     bagTabs_->addEventListener(GameLogic::TabList::CHANGE_TAB, [this](platform::Event&) { onBagTabChange(); });
 }
@@ -170,10 +159,6 @@ std::shared_ptr<platform::Bitmap> GoldFangView::picture(const char* symbol) cons
     return m && m->picker ? m->picker->getBitmap(symbol) : nullptr;
 }
 
-GameLogic::ItemPtr GoldFangView::itemAt(int slot) const { return grid_ ? grid_->itemAt(slot) : nullptr; }
-
-GameLogic::ItemLabel* GoldFangView::slotLabel(int slot) const { return grid_ ? grid_->label(slot) : nullptr; }
-
 void GoldFangView::mark(int slot) {
     unmark();
     if (auto* l = slotLabel(slot)) {
@@ -202,11 +187,9 @@ void GoldFangView::showDragArea(bool on) {
 
 void GoldFangView::pressSlot(int slot) {
     if (!itemAt(slot) || !stage()) return;
-    stopDrag();
     pressed_ = slot;
-    const auto origin = slotLabel(slot)->labelContainer()->localToGlobal({0, 0});
-    drag_.start(
-        *stage(), origin.x, origin.y, [this] { dragMove(); }, [this] { releaseDrag(); });
+    startDrag(
+        slot, [this] { dragMove(); }, [this] { releaseDrag(); });
     showDragArea(true);
 }
 
@@ -215,8 +198,6 @@ void GoldFangView::dragMove() {
     if (drag_.move())
         if (auto item = itemAt(pressed_)) GameLogic::IconServices::icon(item->Icon(), drag_.follower());
 }
-
-void GoldFangView::stopDrag() { drag_.stop(); }
 
 void GoldFangView::releaseDrag() {
     if (pressed_ < 0) return;
@@ -339,31 +320,16 @@ void GoldFangView::resetEchant() {
     enchant_->updateEchantPreview(fresh);
 }
 
-void GoldFangView::playFloat(int resType) { float_.play(resType); }
-
-void GoldFangView::updateBaseInfo() {
-    auto player = utils::CommonUtils::GetPlayer();
-    if (!player || !player->baseInfo) return;
-    if (coinTf_) coinTf_->setText(std::to_string(player->baseInfo->silver));
-    if (goldTf_) goldTf_->setText(std::to_string(player->baseInfo->gold));
-}
-
 void GoldFangView::setEnable(bool able) {
     basic::BasicView::setEnable(able);
     isGuide_ = !able;
     if (tabs_) tabs_->setEnable(able);
 }
 
-std::string GoldFangView::pageText() const { return grid_ ? grid_->pageText() : std::string(); }
-
 void GoldFangView::release() {
     if (released_) return;
     released_ = true;
-    stopDrag();
-    float_.release();
-    if (tabs_) tabs_->destroy();
-    if (bagTabs_) bagTabs_->destroy();
-    if (grid_) grid_->destroy();
+    releaseShell();
     if (gem_) gem_->destroy();
     if (compose_) compose_->destroy();
     if (enchant_) enchant_->destroy();

@@ -12,10 +12,7 @@
 #include <vector>
 
 #include "client/GameLogic/Item/Item.h"
-#include "client/GameLogic/ui/smithy/ResultFloat.h"
-#include "client/GameLogic/ui/smithy/WorkshopGrid.h"
-#include "client/GameLogic/utils/rolebag/IconDrag.h"
-#include "client/basic/BasicView.h"
+#include "client/GameLogic/ui/smithy/WorkshopView.h"
 
 namespace platform {
 class Bitmap;
@@ -38,7 +35,7 @@ class EnchantPanel;
 class GemPanel;
 class GoldFangProxy;
 
-class GoldFangView : public basic::BasicView {
+class GoldFangView : public GameLogic::WorkshopView {
 public:
     static constexpr int ROW_COL = GameLogic::WorkshopGrid::SLOTS;
     static constexpr int TABS = 3;
@@ -51,7 +48,6 @@ public:
 
     // The operations of the workshop's mediator.
     void showPanel(const GameLogic::ItemPtr& item, int type);
-    void updateBaseInfo();
     // The grid's list read again from the bag, then `page` drawn.
     void updateBag(int page);
     // A page turn: `page` of the list last read.
@@ -61,25 +57,15 @@ public:
     void resetInlayGem();
     void resetCompose();
     void resetEchant();
-    void playFloat(int resType);
     void setEnable(bool able);
     void release();
 
-    int currentPage() const { return grid_ ? grid_->page() : 1; }
-    int pageCount() const { return grid_ ? grid_->pages() : 1; }
     int tabIndex() const { return tab_; }
     int bagTabIndex() const { return bagTab_; }
-    GameLogic::TabList* tabList() const { return tabs_.get(); }
-    GameLogic::TabList* bagTablist() const { return bagTabs_.get(); }
     GemPanel* gemMc() const { return gem_.get(); }
     ComposePanel* composeMc() const { return compose_.get(); }
     EnchantPanel* echantMc() const { return enchant_.get(); }
-    GameLogic::ItemPtr itemAt(int slot) const;
-    GameLogic::ItemLabel* slotLabel(int slot) const;
     int markedSlot() const { return marked_; }
-    const std::shared_ptr<platform::MovieClip>& floatMc() const { return float_.clip(); }
-    bool floatPlaying() const { return float_.playing(); }
-    std::string pageText() const;
 
     // The player's presses: a grid slot pressed, dragged and released.
     void pressSlot(int slot);
@@ -97,7 +83,6 @@ private:
     void unmark();
     int findAndMark(const std::string& guid);
     std::shared_ptr<platform::Bitmap> picture(const char* symbol) const;
-    void stopDrag();
     void showDragArea(bool on);
     void openTip(const GameLogic::ItemPtr& item);
 
@@ -106,15 +91,9 @@ private:
     int marked_ = -1;
     int pressed_ = -1;
     bool isGuide_ = false;
-    std::unique_ptr<GameLogic::WorkshopGrid> grid_;
-    std::unique_ptr<GameLogic::TabList> tabs_, bagTabs_;
-    std::shared_ptr<platform::TextField> coinTf_, goldTf_;
-    std::shared_ptr<platform::MovieClip> bg_;
-    GameLogic::ResultFloat float_;
     std::unique_ptr<GemPanel> gem_;
     std::unique_ptr<ComposePanel> compose_;
     std::unique_ptr<EnchantPanel> enchant_;
-    GameLogic::IconDrag drag_;
     platform::ListenerId tabId_ = 0;
     bool released_ = false;
 };

@@ -6,7 +6,7 @@
 #include "client/GameLogic/ui/icon/IconResManager.h"
 #include "client/GameLogic/utils/mathext.h"
 #include "client/basic/Module.h"
-#include "client/guild/contains/GuildRules.h"
+#include "client/guild/GuildRules.h"
 #include "client/guild/net/GuildMessages.h"
 #include "client/ports/TutorialPort.h"
 #include "client/utils/CommonUtils.h"

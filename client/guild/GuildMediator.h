@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "client/basic/TypedMediator.h"
-#include "client/guild/contains/GuildWarRules.h"
+#include "client/guild/GuildWarRules.h"
 #include "client/guild/view/GuildArt.h"
 
 namespace client {

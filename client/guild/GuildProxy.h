@@ -12,7 +12,7 @@
 
 #include "client/GameLogic/utils/CooldownTimer.h"
 #include "client/basic/BasicProxy.h"
-#include "client/guild/contains/GuildWarRules.h"
+#include "client/guild/GuildWarRules.h"
 #include "client/guild/net/GuildMessages.h"
 #include "client/guild/net/GuildWarMessages.h"
 

@@ -10,7 +10,7 @@
 #include "client/GameLogic/utils/time/GlobalTimeManager.h"
 #include "client/basic/Module.h"
 #include "client/guild/GuildProxy.h"
-#include "client/guild/contains/GuildRules.h"
+#include "client/guild/GuildRules.h"
 #include "client/guild/net/GuildMessages.h"
 #include "client/shareDataModule/state/ArenaGuildTeamState.h"
 #include "client/shareDataModule/state/ShopState.h"

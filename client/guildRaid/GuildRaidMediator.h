@@ -11,7 +11,7 @@
 
 #include "client/basic/TypedMediator.h"
 #include "client/guildRaid/GuildRaidViews.h"
-#include "client/guildRaid/content/RaidArt.h"
+#include "client/guildRaid/view/RaidArt.h"
 
 namespace client {
 class BattleFlowPort;

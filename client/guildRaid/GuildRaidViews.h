@@ -19,9 +19,9 @@
 
 #include "client/GameLogic/utils/rolebag/CardSlot.h"
 #include "client/basic/BasicView.h"
-#include "client/guildRaid/content/GuildRaidRecords.h"
-#include "client/guildRaid/content/GuildRaidRules.h"
-#include "client/guildRaid/content/RaidArt.h"
+#include "client/guildRaid/GuildRaidRules.h"
+#include "client/guildRaid/view/RaidArt.h"
+#include "client/guildRaid/vo/GuildRaidRecords.h"
 
 namespace client {
 class BattleFlowPort;

@@ -8,14 +8,15 @@ namespace helper {
 
 const basic::FeatureModule& feature() {
     using D = utils::ModuleDefined;
-    static const basic::FeatureModule module{"the helper screen",
-                                             {D::HelperModule},
-                                             {{D::HelperCommand, basic::commandOf<HelperCommand>()}},
-                                             [](basic::FeatureWiring& run) {
-                                                 client::declareTownEntry(
-                                                     run, {.control = "helperMc", .module = D::HelperModule});
-                                             },
-                                             {}};
+    static const basic::FeatureModule module{
+        "the helper screen",
+        {D::HelperModule},
+        {{D::HelperCommand, basic::commandOf<HelperCommand>()}},
+        [](basic::FeatureWiring& run) {
+            client::declareTownEntry(
+                run, {.control = "helperMc", .module = D::HelperModule, .place = client::TownPlace::menu});
+        },
+        {}};
     return module;
 }
 

@@ -10,15 +10,17 @@ namespace income {
 
 const basic::FeatureModule& feature() {
     using D = utils::ModuleDefined;
-    static const basic::FeatureModule module{
-        "the first-recharge gift",
-        {D::IncomeModule},
-        {{D::IncomeCommand, basic::commandOf<IncomeCommand>()}},
-        [](basic::FeatureWiring& run) {
-            client::declareTownEntry(
-                run, {.control = "shouchongBtn", .module = D::IncomeModule, .place = client::TownPlace::named});
-        },
-        {}};
+    static const basic::FeatureModule module{"the first-recharge gift",
+                                             {D::IncomeModule},
+                                             {{D::IncomeCommand, basic::commandOf<IncomeCommand>()}},
+                                             [](basic::FeatureWiring& run) {
+                                                 client::declareTownEntry(run,
+                                                                          {.control = "shouchongBtn",
+                                                                           .module = D::IncomeModule,
+                                                                           .place = client::TownPlace::named,
+                                                                           .sentBy = "roleUI/center_mc/shouchongMc"});
+                                             },
+                                             {}};
     return module;
 }
 

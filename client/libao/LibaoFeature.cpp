@@ -3,18 +3,28 @@
 // sign-in, online and level-prize states and announces each change.
 #include "client/libao/LibaoFeature.h"
 
+#include "client/com/utils/Record.h"
 #include "client/libao/LiBaoCommand.h"
+#include "client/ports/TownEntryPort.h"
 #include "client/utils/ModuleDefined.h"
 
 namespace libao {
 
 const basic::FeatureModule& feature() {
     using D = utils::ModuleDefined;
-    static const basic::FeatureModule module{"the gift packs",
-                                             {D::LiBaoModule},
-                                             {{D::LiBaoCommand, basic::commandOf<LiBaoCommand>()}},
-                                             [](basic::FeatureWiring&) {},
-                                             {}};
+    static const basic::FeatureModule module{
+        "the gift packs",
+        {D::LiBaoModule},
+        {{D::LiBaoCommand, basic::commandOf<LiBaoCommand>()}},
+        [](basic::FeatureWiring& run) {
+            // On its sign-in page.
+            client::declareTownEntry(
+                run,
+                {.control = "loginBtn", .module = D::LiBaoModule, .place = client::TownPlace::opensItself, .body = [] {
+                     return com::makeRecord({{"ui", std::string("login")}});
+                 }});
+        },
+        {}};
     return module;
 }
 

@@ -12,7 +12,7 @@
 #include "client/com/utils/Record.h"
 #include "client/lifeSoul/LifeSoulProxy.h"
 #include "client/lifeSoul/LifeSoulView.h"
-#include "client/lifeSoul/content/LifePanel.h"
+#include "client/lifeSoul/view/LifePanel.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/utils/CommonUtils.h"
 #include "client/utils/ModuleDefined.h"

@@ -7,6 +7,7 @@
 #include "client/lotteryActivity/LotteryActivityCommand.h"
 #include "client/lotteryActivity/LotteryActivityView.h"
 #include "client/lotteryActivity/net/LotteryActivityMessages.h"
+#include "client/ports/TownEntryPort.h"
 #include "client/utils/ModuleDefined.h"
 
 namespace lotteryActivity {
@@ -19,7 +20,12 @@ const basic::FeatureModule& feature() {
         "the lucky wheel",
         {D::LotteryActivityModule},
         {{D::LotteryActivityCommand, basic::commandOf<LotteryActivityCommand>()}},
-        [](basic::FeatureWiring& run) { run.provide<client::LuckyDrawPort>(std::make_shared<LuckyDraw>()); },
+        [](basic::FeatureWiring& run) {
+            run.provide<client::LuckyDrawPort>(std::make_shared<LuckyDraw>());
+            client::declareTownEntry(
+                run,
+                {.control = "luckyBtn", .module = D::LotteryActivityModule, .place = client::TownPlace::opensItself});
+        },
         {basic::reads<opActivity::ReturnOpActivityInfoSrvPtl>(), basic::reads<ReturnGetDiamondAward>()}};
     return module;
 }

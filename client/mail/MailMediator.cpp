@@ -8,7 +8,7 @@
 #include "client/com/utils/Record.h"
 #include "client/mail/MailProxy.h"
 #include "client/mail/MailView.h"
-#include "client/mail/viewUI/FriendListView.h"
+#include "client/mail/view/FriendListView.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/utils/ModuleDefined.h"
 #include "client/utils/loading/LoadingBar.h"

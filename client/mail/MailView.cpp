@@ -14,7 +14,7 @@
 #include "client/basic/Module.h"
 #include "client/com/utils/Record.h"
 #include "client/mail/MailProxy.h"
-#include "client/mail/viewUI/MailTile.h"
+#include "client/mail/view/MailTile.h"
 #include "client/utils/CommonUtils.h"
 #include "client/utils/loading/LoadingBar.h"
 #include "client/zek/components/ScrollView.h"

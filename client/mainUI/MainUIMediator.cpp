@@ -293,7 +293,8 @@ void MainUIMediator::route(const std::string& type) {
     if (std::find(own.begin(), own.end(), type) != own.end()) return special(type);
     const client::TownEntryPort* declared = entries();
     const client::TownEntry* declaredEntry = declared ? declared->entry(type) : nullptr;
-    if (!declaredEntry) return;
+    // A bar button that opens by itself is not routed: its name does nothing here.
+    if (!declaredEntry || declaredEntry->place == client::TownPlace::opensItself) return;
     if (declaredEntry->feature != 0) {
         auto s = store();
         if (!s || !s->hasFunction(declaredEntry->feature)) {

@@ -54,7 +54,7 @@ void MainUIView::initialize() {
         platform::logWarning("town: the art lacks one of its bars; the town is not built");
         return;
     }
-    role_ = std::make_shared<RoleUI>(this->art(), art::box(art, "roleUI"), ports_.tutorial);
+    role_ = std::make_shared<RoleUI>(this->art(), art::box(art, "roleUI"), ports_.tutorial, ports_.entries);
     chat_ = std::make_shared<ChatUI>(this->art(), art::box(art, "chatUI"));
     chat_->init();
     top_ = std::make_shared<TopUI>(art::box(art, "topUI"), ports_.tutorial);

@@ -18,6 +18,10 @@ void TownEntries::declare(std::string_view feature, client::TownEntry entry) {
         refuse("opening " + std::string(entry.module) + ", which the module catalog lacks");
     if (entry.feature != 0 && entry.box == 0)
         refuse("locked by feature " + std::to_string(entry.feature) + " without its box");
+    if (entry.place == client::TownPlace::opensItself &&
+        (entry.feature != 0 || entry.spinner ||
+         (entry.open != client::TownOpen::open && entry.open != client::TownOpen::toggle)))
+        refuse("as a button that opens by itself, with a lock, a spinner or a closing of the town");
     if (std::find(own_.begin(), own_.end(), entry.control) != own_.end()) refuse("which the town routes itself");
     if (std::string_view first = declaredBy(entry.control); !first.empty())
         refuse("which " + std::string(first) + " declares already");

@@ -8,9 +8,18 @@
 
 #include "client/com/utils/Record.h"
 
+namespace client {
+class TownEntryPort;
+}  // namespace client
+
 namespace mainUI {
 
 void openFeature(std::string_view moduleName, com::RecordPtr body = nullptr);
 void toggleFeature(std::string_view moduleName, com::RecordPtr body = nullptr);
+
+// A tap on a bar button that opens its module by itself: the declared entry
+// of `control` opens (or toggles) its module with its body. A control no
+// feature declares so opens nothing and leaves one log line naming `bar`.
+void openFromBar(const client::TownEntryPort* entries, std::string_view bar, std::string_view control);
 
 }  // namespace mainUI

@@ -22,6 +22,10 @@ const basic::FeatureModule& feature() {
         [](basic::FeatureWiring& run) {
             client::declareTownEntry(
                 run, {.control = "shangchengBtn", .module = D::MallModule, .place = client::TownPlace::named});
+            // The centre bar's shop button and its add-gold button.
+            for (std::string_view control : {"mallBtn", "addGoldBtn"})
+                client::declareTownEntry(
+                    run, {.control = control, .module = D::MallModule, .place = client::TownPlace::opensItself});
             run.take<client::PurchasePort>();
         },
         {basic::reads<RechargeInofSrvPtl>(), basic::reads<ReciveRecharqeOrderNumber>(),

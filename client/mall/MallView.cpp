@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "client/Const.h"
 #include "client/GameLogic/Player/Player.h"
 #include "client/GameLogic/protocols/shop/MallGoodsItemEvent.h"
 #include "client/GameLogic/ui/compent/TabList.h"
@@ -342,7 +341,6 @@ void MallView::updateRechargeList(const RechargeInofSrvPtl& msg) {
 void MallView::recharge(const std::string& orderNo) {
     utils::LoadingBar::hide();
     if (!buying_ || buying_->moneyType != 0) return;
-    client::Const::orderNum = orderNo;
     // The store sells the package's store product on this road too (the store reads its product from the field).
     if (actions_.pay) actions_.pay(*buying_, orderNo, buying_->productId);
 }
@@ -361,7 +359,6 @@ void MallView::onGoodsBuy(const std::shared_ptr<GameLogic::GoodsVO>& goods) {
         }
         actions_.buildOrder(goods->productId, [this, goods, alive = alive_.watch()](const std::string& orderNo) {
             if (alive.expired()) return;
-            client::Const::orderNum = orderNo;
             if (actions_.pay) actions_.pay(*goods, orderNo, goods->productId);
         });
         return;
@@ -378,20 +375,14 @@ void MallView::onGoodsBuy(const std::shared_ptr<GameLogic::GoodsVO>& goods) {
     }
     if (!goods->item && !goods->fighter) return;
     buying_ = goods;
-    mathext::openMessageShopBox(
-        1, mathext::BoxParams{goods->Name(), static_cast<int>(unit), goods}, true,
-        [this, alive = alive_.watch()](const std::vector<std::any>& chosen) {
-            if (alive.expired() || chosen.size() < 4) return;
-            const int* n = std::any_cast<int>(&chosen[3]);
-            quantity_ = n ? *n : 1;
-            mathext::openMessageBox(800, mathext::BoxParams(chosen.begin(), chosen.end()), true, [this, alive](int) {
-                if (alive.expired() || !buying_ || !proxy_) return;
-                const auto& cats = proxy_->categorys;
-                const auto at = static_cast<std::size_t>(std::max(currentTab_, 0));
-                const std::string label = at < cats.size() && cats[at] ? cats[at]->labelName : std::string();
-                if (actions_.buy) actions_.buy(label, buying_->sortid(), quantity_);
-            });
-        });
+    GameLogic::GoodsCell::orderQuantity(goods, unit, alive_.watch(), [this](int quantity) {
+        quantity_ = quantity;
+        if (!buying_ || !proxy_) return;
+        const auto& cats = proxy_->categorys;
+        const auto at = static_cast<std::size_t>(std::max(currentTab_, 0));
+        const std::string label = at < cats.size() && cats[at] ? cats[at]->labelName : std::string();
+        if (actions_.buy) actions_.buy(label, buying_->sortid(), quantity_);
+    });
 }
 
 void MallView::updatePlayerInfo() {

@@ -52,7 +52,8 @@ const basic::FeatureModule& feature() {
                                            .module = D::NormalRaidModule,
                                            .place = client::TownPlace::named,
                                            .open = client::TownOpen::closeTownThenOpen,
-                                           .body = quickCampaign});
+                                           .body = quickCampaign,
+                                           .sentBy = "topUI/qRaidBtn/qRaidBtn"});
             client::declareTownEntry(run, {.control = "deathforestMc",
                                            .module = D::NormalRaidModule,
                                            .place = client::TownPlace::building,

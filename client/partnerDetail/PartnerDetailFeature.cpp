@@ -40,6 +40,8 @@ const basic::FeatureModule& feature() {
         {D::PartnerDetailModule},
         {{D::PartnerDetailCommand, basic::commandOf<PartnerDetailCommand>()}},
         [](basic::FeatureWiring& run) {
+            // Sent by the role bar's upgrade button, an optional part of its
+            // art that the bar keeps hidden: no control of the town sends it.
             client::declareTownEntry(run, {.control = "fighterUpgrade",
                                            .module = D::PartnerDetailModule,
                                            .place = client::TownPlace::named,

@@ -3,7 +3,7 @@
 #include "client/pet/PetFeature.h"
 
 #include "client/pet/PetCommand.h"
-#include "client/pet/petroom/net/PetRoomMessages.h"
+#include "client/pet/net/PetRoomMessages.h"
 #include "client/ports/TownEntryPort.h"
 #include "client/ports/TutorialPort.h"
 #include "client/utils/ModuleDefined.h"

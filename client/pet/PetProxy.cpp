@@ -7,7 +7,7 @@
 #include "client/GameLogic/net/SocketConnection.h"
 #include "client/basic/Module.h"
 #include "client/pet/PetFeature.h"
-#include "client/pet/petroom/net/PetRoomMessages.h"
+#include "client/pet/net/PetRoomMessages.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/utils/ConfigResManager.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "client/pet/petroom/vo/ContractCell.h"
+#include "client/pet/vo/ContractCell.h"
 
 namespace pet::rules {
 

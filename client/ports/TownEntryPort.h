@@ -29,9 +29,14 @@ namespace client {
 
 // Where the control is: a building clip of the map's near layer (which gets
 // its press area from the town), a button of one of the town's bars (an
-// instance of the town's art), or a name only: one a bar's code sends for a
-// part of its art named otherwise, or one no control of this client sends.
-enum class TownPlace { building, bar, named };
+// instance of the town's art), a button of the role bar's function menu
+// (which the menu's button shows), a button of a bar that opens its module by
+// itself on every screen that shows the bar (the centre bar's shop and event
+// buttons, the role bar's formation button: no MAINUI_CLICK, so neither a
+// lock nor the guide mask applies), or a name only: one a bar's code sends
+// for a part of its art named otherwise, or one no control of this client
+// sends.
+enum class TownPlace { building, bar, menu, opensItself, named };
 
 // How a tap opens the module: open (`Module.OpenModule`), toggle
 // (`Module.OpenOrClose`), and the same around closing the town.
@@ -52,6 +57,10 @@ struct TownEntry {
     std::function<std::shared_ptr<com::Record>()> body = {};
     // Shows the loading spinner (with its time-out) before the module opens.
     bool spinner = false;
+    // A name only: the control of the town's bars a player taps to send it,
+    // as the instance names from the town's screen down ("topUI/qRaidBtn"),
+    // "" when no control of the town sends it.
+    std::string_view sentBy = {};
 };
 
 class TownEntryPort {
@@ -60,8 +69,10 @@ public:
     virtual ~TownEntryPort() = default;
     // Adds the entry `feature` declares (std::logic_error naming the feature
     // and the control when it cannot be routed: no control or module, a
-    // module the catalog lacks, a lock without its box, a control another
-    // feature or the town itself declares already).
+    // module the catalog lacks, a lock without its box, a button opening by
+    // itself with a lock, a spinner or a closing of the town, which only the
+    // town's routing gives, a control another feature or the town itself
+    // declares already).
     virtual void declare(std::string_view feature, TownEntry entry) = 0;
     // The entry of a control, or nullptr.
     virtual const TownEntry* entry(std::string_view control) const = 0;

@@ -18,13 +18,12 @@
 #include "client/ports/TutorialPort.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/smithy/SmithyProxy.h"
-#include "client/smithy/viewUI/BaptizePanel.h"
-#include "client/smithy/viewUI/CastingPanel.h"
-#include "client/smithy/viewUI/DecomposePanel.h"
-#include "client/smithy/viewUI/GodcastPanel.h"
-#include "client/smithy/viewUI/PunchPanel.h"
-#include "client/smithy/viewUI/StrengthenPanel.h"
-#include "client/utils/CommonUtils.h"
+#include "client/smithy/view/BaptizePanel.h"
+#include "client/smithy/view/CastingPanel.h"
+#include "client/smithy/view/DecomposePanel.h"
+#include "client/smithy/view/GodcastPanel.h"
+#include "client/smithy/view/PunchPanel.h"
+#include "client/smithy/view/StrengthenPanel.h"
 #include "client/utils/ModuleDefined.h"
 #include "client/utils/loading/LoadingBar.h"
 #include "client/zek/components/TouchButton.h"
@@ -35,7 +34,6 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/movie/MovieClip.h"
-#include "platform/text/TextField.h"
 #include "platform/tween/Tween.h"
 
 namespace smithy {
@@ -57,7 +55,7 @@ constexpr const char* kPanelSymbol[SmithyView::TABS] = {"strengthen_mc", "baptiz
 SmithyView::SmithyView(std::shared_ptr<basic::BasicMediator> mediator,
                        std::shared_ptr<platform::DisplayObjectContainer> ui, SmithyProxy& proxy,
                        client::TutorialPort* tutorial)
-    : basic::BasicView(std::move(mediator), std::move(ui)), proxy_(proxy), tutorial_(tutorial) {}
+    : GameLogic::WorkshopView(std::move(mediator), std::move(ui)), proxy_(proxy), tutorial_(tutorial) {}
 
 SmithyView::~SmithyView() {
     alive_.revoke();
@@ -78,17 +76,9 @@ void SmithyView::initialize() {
             if (!touchTab(t)) e.stopImmediatePropagation();
         }));
     }
-    tabs_ = std::make_unique<GameLogic::TabList>(tabClip);
-    grid_ = std::make_unique<GameLogic::WorkshopGrid>(
-        *art, [this](int slot) { pressSlot(slot); }, [this](int page) { showPage(page); },
+    buildShell(
+        *art, tabClip, [this](int slot) { pressSlot(slot); }, [this](int page) { showPage(page); },
         [this](const char* symbol) { return mark(symbol); });
-    float_.attach(art->getChild<platform::MovieClip>("float_mc"));
-    bagTabs_ = std::make_unique<GameLogic::TabList>(art->getChild<platform::DisplayObjectContainer>("tablist2"));
-    bagTabs_->setCurrIndex(0);
-    bg_ = art->getChild<platform::MovieClip>("bgMC");
-    if (bg_) bg_->gotoAndStop(1);
-    coinTf_ = art->getChild<platform::TextField>("coinTf");
-    goldTf_ = art->getChild<platform::TextField>("goldTf");
     tabs_->addEventListener(GameLogic::TabList::CHANGE_TAB, [this](platform::Event&) { onTabChange(); });
     bagTabs_->addEventListener(GameLogic::TabList::CHANGE_TAB, [this](platform::Event&) { onBagTabChange(); });
 }
@@ -234,10 +224,6 @@ std::shared_ptr<platform::Bitmap> SmithyView::mark(const char* symbol) const {
     return m && m->picker ? m->picker->getBitmap(symbol) : nullptr;
 }
 
-GameLogic::ItemPtr SmithyView::itemAt(int slot) const { return grid_ ? grid_->itemAt(slot) : nullptr; }
-
-GameLogic::ItemLabel* SmithyView::slotLabel(int slot) const { return grid_ ? grid_->label(slot) : nullptr; }
-
 void SmithyView::mark(int slot) {
     unmark();
     if (auto* l = slotLabel(slot)) {
@@ -279,11 +265,9 @@ void SmithyView::showDragArea(bool on) {
 
 void SmithyView::pressSlot(int slot) {
     if (!itemAt(slot) || !stage() || !gridShown_) return;
-    stopDrag();
     pressed_ = slot;
-    const auto origin = slotLabel(slot)->labelContainer()->localToGlobal({0, 0});
-    drag_.start(
-        *stage(), origin.x, origin.y, [this] { dragMove(); }, [this] { releaseDrag(); });
+    startDrag(
+        slot, [this] { dragMove(); }, [this] { releaseDrag(); });
     showDragArea(true);
 }
 
@@ -298,8 +282,6 @@ void SmithyView::dragMove() {
             GameLogic::IconServices::icon(item->Icon(), drag_.follower());
     }
 }
-
-void SmithyView::stopDrag() { drag_.stop(); }
 
 void SmithyView::releaseDrag() {
     if (pressed_ < 0) return;
@@ -475,15 +457,6 @@ void SmithyView::resetBaptize() {
     baptize_->updateBaptizeBaseInfo(fresh);
 }
 
-void SmithyView::playFloat(int frame) { float_.play(frame); }
-
-void SmithyView::updateBaseInfo() {
-    auto player = utils::CommonUtils::GetPlayer();
-    if (!player || !player->baseInfo) return;
-    if (coinTf_) coinTf_->setText(std::to_string(player->baseInfo->silver));
-    if (goldTf_) goldTf_->setText(std::to_string(player->baseInfo->gold));
-}
-
 void SmithyView::setEnable(bool able) {
     basic::BasicView::setEnable(able);
     covered_ = !able;
@@ -531,8 +504,6 @@ void SmithyView::guideProcess(const guide::GuideStep& data) {
     }
 }
 
-std::string SmithyView::pageText() const { return grid_ ? grid_->pageText() : std::string(); }
-
 void SmithyView::release() {
     if (released_) return;
     released_ = true;
@@ -545,10 +516,7 @@ void SmithyView::release() {
                 tab->removeEventListener(lockIds_[k++]);
     }
     lockIds_.clear();
-    float_.release();
-    if (tabs_) tabs_->destroy();
-    if (bagTabs_) bagTabs_->destroy();
-    if (grid_) grid_->destroy();
+    releaseShell();
     if (strengthen_) strengthen_->destroy();
     if (baptize_) baptize_->destroy();
     if (decompose_) decompose_->destroy();

@@ -15,10 +15,7 @@
 
 #include "client/GameLogic/Item/Item.h"
 #include "client/GameLogic/guide/IGuideComponent.h"
-#include "client/GameLogic/ui/smithy/ResultFloat.h"
-#include "client/GameLogic/ui/smithy/WorkshopGrid.h"
-#include "client/GameLogic/utils/rolebag/IconDrag.h"
-#include "client/basic/BasicView.h"
+#include "client/GameLogic/ui/smithy/WorkshopView.h"
 #include "platform/core/LifeGuard.h"
 
 namespace platform {
@@ -50,7 +47,7 @@ class PunchPanel;
 class SmithyProxy;
 class StrengthenPanel;
 
-class SmithyView : public basic::BasicView, public guide::IGuideComponent {
+class SmithyView : public GameLogic::WorkshopView, public guide::IGuideComponent {
 public:
     static constexpr int GRID = GameLogic::WorkshopGrid::SLOTS;
     static constexpr int TABS = 6;
@@ -72,8 +69,6 @@ public:
     void updateBag(int page);
     // A page turn: `page` of the list last read.
     void showPage(int page);
-    int currentPage() const { return grid_ ? grid_->page() : 1; }
-    int pageCount() const { return grid_ ? grid_->pages() : 1; }
     void clearEquipLabels(const GameLogic::ItemLabel* slot);
     void resetStrength(int result);
     void resetBaptize();
@@ -87,8 +82,6 @@ public:
     void resetGodcast(int result);
     // An item of the opening for the decompose tab, when its cell is on the page.
     void shortcutDecompose(const GameLogic::ItemPtr& item);
-    void playFloat(int frame);
-    void updateBaseInfo();
     void setEnable(bool able);
     void setTabsEnabled(bool able);
     void release();
@@ -102,20 +95,13 @@ public:
 
     int tabIndex() const { return tab_; }
     int bagTabIndex() const { return bagTab_; }
-    GameLogic::TabList* tabList() const { return tabs_.get(); }
-    GameLogic::TabList* bagTablist() const { return bagTabs_.get(); }
     StrengthenPanel* strengthenMc() const { return strengthen_.get(); }
     BaptizePanel* baptizeMc() const { return baptize_.get(); }
     DecomposePanel* decomposeMc() const { return decompose_.get(); }
     PunchPanel* punchMc() const { return punch_.get(); }
     GodcastPanel* godcastMc() const { return godcast_.get(); }
     CastingPanel* castingMc() const { return casting_.get(); }
-    GameLogic::ItemPtr itemAt(int slot) const;
-    GameLogic::ItemLabel* slotLabel(int slot) const;
     int markedSlot() const { return marked_; }
-    const std::shared_ptr<platform::MovieClip>& floatMc() const { return float_.clip(); }
-    bool floatPlaying() const { return float_.playing(); }
-    std::string pageText() const;
 
     // The player's presses: a tap on a forge tab (with the lock check), a grid
     // slot pressed, dragged and released.
@@ -134,7 +120,6 @@ private:
     void unmark();
     int findAndMark(const std::string& guid);
     GameLogic::SmithyBasicWindow* currentPanel() const;
-    void stopDrag();
     void showDragArea(bool on);
     void markDecomposed();
 
@@ -146,18 +131,12 @@ private:
     std::string markedGuid_;  // the item of the marked slot
     int pressed_ = -1;
     bool covered_ = false, gridShown_ = true;
-    std::unique_ptr<GameLogic::WorkshopGrid> grid_;
-    std::unique_ptr<GameLogic::TabList> tabs_, bagTabs_;
-    std::shared_ptr<platform::TextField> coinTf_, goldTf_;
-    std::shared_ptr<platform::MovieClip> bg_;
-    GameLogic::ResultFloat float_;
     std::unique_ptr<StrengthenPanel> strengthen_;
     std::unique_ptr<BaptizePanel> baptize_;
     std::unique_ptr<DecomposePanel> decompose_;
     std::unique_ptr<PunchPanel> punch_;
     std::unique_ptr<GodcastPanel> godcast_;
     std::unique_ptr<CastingPanel> casting_;
-    GameLogic::IconDrag drag_;
     std::vector<platform::ListenerId> lockIds_;
     bool released_ = false;
     platform::LifeGuard alive_;  // the strengthened piece's box answers after the screen may be gone

@@ -3,6 +3,7 @@
 // join answer its mediator follows while a join waits.
 #include "client/teamInvite/TeamInviteFeature.h"
 
+#include "client/ports/TownEntryPort.h"
 #include "client/shareDataModule/state/ArenaGuildTeamState.h"
 #include "client/teamInvite/TeamInviteCommand.h"
 #include "client/teamInvite/net/TeamInviteMessages.h"
@@ -16,7 +17,10 @@ const basic::FeatureModule& feature() {
         "the team invitations",
         {D::TeamInviteModule},
         {{D::TeamInviteCommand, basic::commandOf<TeamInviteCommand>()}},
-        nullptr,
+        [](basic::FeatureWiring& run) {
+            client::declareTownEntry(
+                run, {.control = "teamInvite", .module = D::TeamInviteModule, .place = client::TownPlace::opensItself});
+        },
         {basic::reads<InvitatedJoinTeamDuplicateSrvPtl>(), basic::reads<UpdateRefuseTeamDuplicateInvitateSrvPtl>(),
          basic::reads<shareDataModule::JoinDuplicateTeamAckSrvPtl>()}};
     return module;

@@ -84,13 +84,27 @@ Gaps featureGaps(const deps::Graph& graph, std::span<const basic::BuiltFeature> 
     return gaps;
 }
 
-// Whether `root` or a display object under it has the instance name.
-bool holds(const platform::DisplayObject& root, std::string_view name) {
-    if (root.name() == name) return true;
+// `root` or the first display object under it with the instance name, or nullptr.
+const platform::DisplayObject* named(const platform::DisplayObject& root, std::string_view name) {
+    if (root.name() == name) return &root;
     if (const auto* c = root.asContainer())
         for (int i = 0; i < c->numChildren(); ++i)
-            if (auto child = c->getChildAt(i); child && holds(*child, name)) return true;
-    return false;
+            if (auto child = c->getChildAt(i))
+                if (const auto* found = named(*child, name)) return found;
+    return nullptr;
+}
+bool holds(const platform::DisplayObject& root, std::string_view name) { return named(root, name) != nullptr; }
+
+// Whether the path of instance names ("roleUI/upBtn") leads down from `root`,
+// each name under the one before it.
+bool holdsPath(const platform::DisplayObject& root, std::string_view path) {
+    const platform::DisplayObject* at = &root;
+    while (at && !path.empty()) {
+        const auto cut = path.find('/');
+        at = named(*at, path.substr(0, cut));
+        path = cut == std::string_view::npos ? std::string_view{} : path.substr(cut + 1);
+    }
+    return at != nullptr;
 }
 
 // The town's entries against the town's art (`bars`: its screen with the
@@ -115,13 +129,18 @@ std::vector<std::string> townGaps(const client::TownEntryPort& town, const platf
                 gaps.push_back(who + " as a building, whose clip has no press area (DragSp)");
             break;
         case client::TownPlace::bar:
+        case client::TownPlace::menu:
+        case client::TownPlace::opensItself:
             if (pressable)
                 gaps.push_back(who + " as a bar control; it is a building of the map and gets no button so");
             else if (!holds(bars, e.control))
                 gaps.push_back(who + " as a bar control, which the town's art lacks");
             break;
         case client::TownPlace::named:
-            if (pressable) gaps.push_back(who + " as a name; it is a building of the map and gets no button so");
+            if (pressable)
+                gaps.push_back(who + " as a name; it is a building of the map and gets no button so");
+            else if (!e.sentBy.empty() && !holdsPath(bars, e.sentBy))
+                gaps.push_back(who + " as a name sent by " + std::string(e.sentBy) + ", which the town's art lacks");
             break;
         }
     }
@@ -184,6 +203,7 @@ TEST(FeatureCatalogChecks, ATownEntryMissingFromTheArtOrABuildingWithoutItsButto
     }
     auto bars = std::make_shared<platform::Sprite>();
     auto bottom = std::make_shared<platform::Sprite>();
+    bottom->setName("bottom");
     auto bag = std::make_shared<platform::Sprite>();
     bag->setName("bagBtn");
     bottom->addChild(bag);
@@ -197,6 +217,13 @@ TEST(FeatureCatalogChecks, ATownEntryMissingFromTheArtOrABuildingWithoutItsButto
         {{.control = "forgeMc", .place = P::building}, ""},
         {{.control = "bagBtn", .place = P::bar}, ""},
         {{.control = "questBtn", .place = P::named}, ""},
+        {{.control = "questBtn", .place = P::named, .sentBy = "bottom/bagBtn"}, ""},
+        {{.control = "questBtn", .place = P::named, .sentBy = "bagBtn/bottom"},
+         "the shop declares \"questBtn\" as a name sent by bagBtn/bottom, which the town's art lacks"},
+        {{.control = "bagBtn", .place = P::opensItself}, ""},
+        {{.control = "bgaBtn", .place = P::menu},
+         "the shop declares \"bgaBtn\" as a bar control, which the town's "
+         "art lacks"},
         {{.control = "froegMc", .place = P::building},
          "the shop declares \"froegMc\" as a building, which the town "
          "map's art lacks"},

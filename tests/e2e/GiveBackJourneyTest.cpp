@@ -1,8 +1,7 @@
 // Every screen a player reaches from the town gives back what it made when it
 // closes. The screens are what the features declare as their town entries
-// (each module a town control opens, by every control that opens it), the
-// bar buttons that open a screen without an entry and the screens reached
-// through another one the town opens (a hub, left open beneath them); each is
+// (each module a town control opens, by every control that opens it) and the
+// screens reached through another one the town opens (a hub, left open beneath them); each is
 // opened by the taps of a player and closed by the player, by its own close
 // button and by Escape in turn, twenty-two times. After the first two (which
 // fill the run's caches: the screen's art kept by its package, the tables,
@@ -12,7 +11,6 @@
 // it was. A screen whose feature declares a town entry joins the walk by it,
 // as a test of its own.
 #include <algorithm>
-#include <array>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -55,49 +53,42 @@ void PrintTo(const TownScreen& s, std::ostream* out) {
     }
 }
 
-// The bar buttons that open a screen by themselves, with no town entry.
-const std::pair<const char*, const char*> BAR_CONTROLS[] = {
-    {"SevenLoginModule", "SevenBtn"},
-    {"BigWheelModule", "zhuanPanBtn"},
-    {"LotteryActivityModule", "luckyBtn"},
-    {"FestivalShopModule", "festivalShopBtn"},
-    {"OpActivityModule", "huodong"},
-    {"LiBaoModule", "loginBtn"},
-    {"MallModule", "mallBtn"},
-    {"HireModule", "jibanBtn"},
-};
-
-// The entries a part of the town sends under a name of its own: the control a
-// player taps for it. A named entry missing here has no control in the town.
-const std::pair<const char*, const char*> SENT_BY[] = {
-    {"NormalRaidLik", "topUI/qRaidBtn/qRaidBtn"},
-    {"shouchongBtn", "shouchongMc"},
-    {"fighterUpgrade", "roleUI/upBtn"},
-};
-
 // The screens a player reaches by a control of another screen the town opens
 // (the activity hub's tile, the bag's formation button, the shop's VIP
-// button) where the town shows no control of their own: the module, the
-// town's control of that screen, its control of the module.
-const std::array<std::array<const char*, 3>, 3> HUB_TILES = {{
-    {"WorldBossModule", "sarvekdatingMc", "worldbossBtn"},
-    {"HireModule", "bottomUI/beibaoBtn", "zhenweiBtn"},
-    {"VIPModule", "mallBtn", "vipmc/ignoreAllBtn"},
-}};
+// button, a task's go-to), where the town shows no control of their own: the
+// module, the town's control of that screen, the taps in it that open the
+// module. These are no town entries: the tile is a part of the other screen's
+// art, which that screen routes itself. The leading fighter's detail has a
+// town entry of its own, the role bar's upgrade button, which the bar never
+// shows: a player reaches it by the go-to of a task whose destination it is
+// (the stand-in's daily task 切磋主将); the task screen closes as the go-to
+// opens it, so each opening starts in the town (no hub left open).
+struct HubTile {
+    const char* module;
+    const char* hub;  // nullptr: the taps start in the town
+    std::vector<const char*> taps;
+};
+const HubTile HUB_TILES[] = {
+    {"WorldBossModule", "sarvekdatingMc", {"worldbossBtn"}},
+    {"HireModule", "bottomUI/beibaoBtn", {"zhenweiBtn"}},
+    {"VIPModule", "mallBtn", {"vipmc/ignoreAllBtn"}},
+    {"PartnerDetailModule", nullptr, {"roleUI/missionBtn", "tablist/tab_2", "taskArea/gotoBtn"}},
+};
 
-// The entries inside the role bar's function menu, which its button shows.
-const char* const FUNCTION_MENU[] = {"helperMc", "fenxiangBtn"};
-
+// The taps a declared entry is reached by: its control, the role bar's menu
+// button before a menu's control, the control that sends a name (none when no
+// control of the town sends it).
 Way wayTo(const client::TownEntry& e) {
-    const std::string control(e.control);
-    if (e.place == client::TownPlace::named) {
-        for (const auto& [name, tap] : SENT_BY)
-            if (name == e.control) return {tap};
-        return {};
+    switch (e.place) {
+    case client::TownPlace::named:
+        if (e.sentBy.empty()) return {};
+        return {std::string(e.sentBy)};
+    case client::TownPlace::menu: return {"roleUI/functionBtn", "funcMc/" + std::string(e.control)};
+    case client::TownPlace::building:
+    case client::TownPlace::bar:
+    case client::TownPlace::opensItself: break;
     }
-    for (const char* item : FUNCTION_MENU)
-        if (item == e.control) return {"roleUI/functionBtn", "funcMc/" + control};
-    return {control};
+    return {std::string(e.control)};
 }
 
 // Each module the declared entries open, with every way to it.
@@ -109,11 +100,11 @@ std::vector<TownScreen> townScreens() {
         if (!way.empty()) it->ways.push_back(std::move(way));
     };
     for (const client::TownEntry& e : testing_support::townEntriesOfTheBuild()->entries()) add(e.module, wayTo(e));
-    for (const auto& [module, control] : BAR_CONTROLS) add(module, {control});
-    for (const auto& [module, hub, tile] : HUB_TILES) {
-        add(module, {tile});
-        const std::string_view name = module;  // a plain name: the lambda below captures it
-        std::find_if(out.begin(), out.end(), [&](const TownScreen& s) { return s.module == name; })->hub = hub;
+    for (const HubTile& tile : HUB_TILES) {
+        add(tile.module, Way(tile.taps.begin(), tile.taps.end()));
+        if (tile.hub)
+            std::find_if(out.begin(), out.end(), [&](const TownScreen& s) { return s.module == tile.module; })->hub =
+                tile.hub;
     }
     return out;
 }

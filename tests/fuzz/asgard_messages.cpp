@@ -5,7 +5,7 @@
 #include <exception>
 #include <memory>
 
-#include "client/asgard/protocol/AsgardProtocols.h"
+#include "client/asgard/net/AsgardProtocols.h"
 #include "platform/loop/Clock.h"
 #include "platform/loop/EventLoop.h"
 #include "tests/fuzz/FuzzSupport.h"

@@ -6,7 +6,7 @@
 #include <exception>
 #include <memory>
 
-#include "client/chat/contains/ChatItem.h"
+#include "client/chat/view/ChatItem.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/shareDataModule/state/SocialState.h"
 #include "platform/display/Sprite.h"

@@ -3,7 +3,7 @@
 #include <exception>
 #include <memory>
 
-#include "client/pet/petroom/net/PetRoomMessages.h"
+#include "client/pet/net/PetRoomMessages.h"
 #include "platform/bytes/DecodeBudget.h"
 #include "tests/fuzz/FuzzSupport.h"
 

@@ -102,6 +102,15 @@ for i, (n, label, kind, d) in enumerate(entries):
     entry("entry_" + n, label, kind, EW, EH, kit.ROLE["entry"], d, False)
     col, row = (i, 0) if i < 9 else (i - 2, 1)
     center_kids.append(inst("entry_" + n, n, col * ES, 44 + row * (EH + 8)))
+# the buttons the features declare with their own art (kit.town_bar_button)
+# on the second row, between the rebate beneath the first place and the
+# invitation
+bar_declared = kit.town_bar_buttons()
+if len(bar_declared) > 6:
+    raise SystemExit("town_art: the centre bar's second row holds six declared buttons, not %d" % len(bar_declared))
+for i, b in enumerate(bar_declared):
+    entry("entry_" + b["name"], b["label"], b["kind"], EW, EH, kit.ROLE["entry"])
+    center_kids.append(inst("entry_" + b["name"], b["name"], (1 + i) * ES, 44 + EH + 8))
 # the gift's turning light: a thin gold ring round its button, under nothing it would hide
 center_kids.insert(3, shp([kit.rrect(-3, -3, EW + 6, EH + 6, 12, None, line=kit.stroke("#FFE066", 2.5, 0.9))], "libaoeff", 3 * ES, 44))
 sym("center_bar", "sprite", children=center_kids)

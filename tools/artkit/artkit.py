@@ -675,6 +675,38 @@ def town_buildings():
     return out
 
 
+# The centre bar's buttons of the features that bring their own: each a
+# description written by its feature's art generator (town_bar_button) and
+# laid out on the bar's second row by the town's generator.
+TOWN_BAR_BUTTONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "art", "town_bar_buttons")
+
+
+def town_bar_button(name, label, kind="event"):
+    """Declares a feature's button of the town's centre bar: the button `name`
+    (the control the feature's town entry names), drawn as the bar's entry
+    buttons are, with the pictogram `kind` and the caption `label`. Writes
+    tools/art/town_bar_buttons/<name>.json; tools/art/town_art.py then places it."""
+    if not name.isidentifier():
+        raise ValueError("town_bar_button: %r is no instance name" % name)
+    pictogram_items(kind, 40)
+    os.makedirs(TOWN_BAR_BUTTONS, exist_ok=True)
+    with open(os.path.join(TOWN_BAR_BUTTONS, name + ".json"), "w", encoding="utf-8") as f:
+        json.dump({"name": name, "label": label, "kind": kind}, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+
+
+def town_bar_buttons():
+    """The centre bar's buttons the features declared (town_bar_button), by name."""
+    if not os.path.isdir(TOWN_BAR_BUTTONS):
+        return []
+    out = []
+    for file in sorted(os.listdir(TOWN_BAR_BUTTONS)):
+        if file.endswith(".json"):
+            with open(os.path.join(TOWN_BAR_BUTTONS, file), encoding="utf-8") as f:
+                out.append(json.load(f))
+    return out
+
+
 def building_items(w, h, wall, roof="#8A3A2A", tower=False):
     """A building whose base line is y = h: shadow, walls, roof, door, windows."""
     roof_h = h * (0.34 if not tower else 0.22)

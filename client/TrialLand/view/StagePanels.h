@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "client/TrialLand/net/TrialMessages.h"
-#include "client/TrialLand/ui/TrialPopup.h"
 #include "client/TrialLand/view/TrialActions.h"
+#include "client/TrialLand/view/TrialPopup.h"
 #include "platform/core/LifeGuard.h"
 
 namespace platform {

@@ -12,7 +12,7 @@
 #include "client/basic/BasicView.h"
 #include "client/basic/Module.h"
 #include "client/guild/GuildProxy.h"
-#include "client/guild/contains/GuildRules.h"
+#include "client/guild/GuildRules.h"
 #include "client/guild/net/GuildMessages.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/shareDataModule/state/ShopState.h"

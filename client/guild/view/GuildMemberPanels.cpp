@@ -7,7 +7,7 @@
 #include "client/basic/BasicView.h"
 #include "client/basic/Module.h"
 #include "client/guild/GuildProxy.h"
-#include "client/guild/contains/GuildRules.h"
+#include "client/guild/GuildRules.h"
 #include "client/guild/net/GuildMessages.h"
 #include "client/shareDataModule/state/SocialState.h"
 #include "client/utils/loading/LoadingBar.h"

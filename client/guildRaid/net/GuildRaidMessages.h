@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "client/GameLogic/net/IClientBinProtocol.h"
-#include "client/guildRaid/content/GuildRaidRecords.h"
+#include "client/guildRaid/vo/GuildRaidRecords.h"
 
 namespace guildRaid {
 

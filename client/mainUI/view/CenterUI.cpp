@@ -7,6 +7,7 @@
 #include "client/basic/Module.h"
 #include "client/mainUI/TownModules.h"
 #include "client/mainUI/view/ArtKit.h"
+#include "client/ports/TownEntryPort.h"
 #include "client/shareDataModule/ShareDataProxy.h"
 #include "client/zek/components/TouchButton.h"
 #include "platform/core/Log.h"
@@ -50,21 +51,21 @@ constexpr int kLottery = 6025;
 
 }  // namespace
 
-CenterUI::CenterUI(std::shared_ptr<platform::DisplayObjectContainer> ui) : ui_(std::move(ui)) {
+CenterUI::CenterUI(std::shared_ptr<platform::DisplayObjectContainer> ui, const client::TownEntryPort* entries)
+    : ui_(std::move(ui)), entries_(entries) {
     for (const Row& row : kRows) {
         auto holder = row.parent.empty() ? ui_ : art::box(ui_, row.parent);
-        auto element = art::box(holder, row.name);
-        if (!element) continue;
-        Control c;
-        c.art = element;
-        c.button = std::make_shared<zek::TouchButton>(element, nullptr, row.cached);
-        c.event = row.onRelease ? std::string(zek::TouchButton::RELEASE) : std::string(platform::MouseEvent::CLICK);
-        std::string name(row.name);
-        c.button->addEventListener(c.event, platform::ListenerKey(this),
-                                   [this, name](platform::Event&) { onTap(name); });
-        if (row.hidden) element->setVisible(false);
-        controls_.emplace(name, std::move(c));
+        if (auto element = art::box(holder, row.name))
+            addControl(std::string(row.name), std::move(element), row.cached, row.onRelease, row.hidden);
     }
+    // The buttons other features bring to the bar (their art places them):
+    // shown as in the art, acting on the click.
+    if (entries_)
+        for (const client::TownEntry& e : entries_->entries()) {
+            if (e.place != client::TownPlace::opensItself || controls_.contains(e.control)) continue;
+            if (auto element = art::box(ui_, e.control))
+                addControl(std::string(e.control), std::move(element), false, false, false);
+        }
     packRow();
     setDot("zhuanPanBtn", false);
     coinTf_ = art::text(art::box(ui_, "coin_mc"), "coinTf");
@@ -79,6 +80,17 @@ CenterUI::CenterUI(std::shared_ptr<platform::DisplayObjectContainer> ui) : ui_(s
 }
 
 CenterUI::~CenterUI() { release(); }
+
+void CenterUI::addControl(std::string name, std::shared_ptr<platform::DisplayObjectContainer> element, bool cached,
+                          bool onRelease, bool hidden) {
+    Control c;
+    c.art = element;
+    c.button = std::make_shared<zek::TouchButton>(element, nullptr, cached);
+    c.event = onRelease ? std::string(zek::TouchButton::RELEASE) : std::string(platform::MouseEvent::CLICK);
+    c.button->addEventListener(c.event, platform::ListenerKey(this), [this, name](platform::Event&) { onTap(name); });
+    if (hidden) element->setVisible(false);
+    controls_.emplace(std::move(name), std::move(c));
+}
 
 std::shared_ptr<platform::DisplayObjectContainer> CenterUI::control(std::string_view name) const {
     auto it = controls_.find(name);
@@ -111,30 +123,18 @@ void CenterUI::setDot(std::string_view name, bool shown) { art::show(art::dot(co
 
 void CenterUI::onTap(const std::string& name) {
     auto click = [](std::string_view type) { Module::SendNotification(ShareDataProxy::MAINUI_CLICK, {}, type); };
-    if (name == "mallBtn" || name == "addGoldBtn")
-        openFeature("MallModule");
-    else if (name == "FortuneCat" || name == "addCoinBtn")
+    // The taps the town routes go out under its names; every other button
+    // opens what its feature declares for it.
+    if (name == "FortuneCat" || name == "addCoinBtn")
         click("FortuneCat");
     else if (name == "addEngBtn")
         click("phBtn");
     else if (name == "shouchongMc")
         click("shouchongBtn");
-    else if (name == "loginBtn")
-        openFeature("LiBaoModule", com::makeRecord({{"ui", std::string("login")}}));
-    else if (name == "huodong")
-        openFeature("OpActivityModule");
-    else if (name == "SevenBtn")
-        openFeature("SevenLoginModule");
-    else if (name == "zhuanPanBtn")
-        openFeature("BigWheelModule");
-    else if (name == "luckyBtn")
-        openFeature("LotteryActivityModule");
-    else if (name == "festivalShopBtn")
-        openFeature("FestivalShopModule");
-    else if (name == "teamInvite")
-        openFeature("TeamInviteModule");
     else if (name == "APKBtn")
         click("APKLinkUrl");
+    else
+        openFromBar(entries_, "centre bar", name);
 }
 
 void CenterUI::updateBase() {

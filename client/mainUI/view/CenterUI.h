@@ -15,6 +15,10 @@ class Event;
 class TextField;
 }  // namespace platform
 
+namespace client {
+class TownEntryPort;
+}  // namespace client
+
 namespace zek {
 class TouchButton;
 }
@@ -23,7 +27,9 @@ namespace mainUI {
 
 class CenterUI {
 public:
-    explicit CenterUI(std::shared_ptr<platform::DisplayObjectContainer> ui);
+    // `entries`: the town's entries, whose buttons that open by themselves
+    // this bar's entry buttons open (none: they open nothing).
+    CenterUI(std::shared_ptr<platform::DisplayObjectContainer> ui, const client::TownEntryPort* entries);
     ~CenterUI();
     CenterUI(const CenterUI&) = delete;
     CenterUI& operator=(const CenterUI&) = delete;
@@ -57,6 +63,11 @@ private:
         std::shared_ptr<zek::TouchButton> button;
         std::string event;
     };
+    // Builds the touch button of the art `element` named `name`: with the
+    // widget's bitmap cache or not, acting on the release or the click event,
+    // hidden or as in the art.
+    void addControl(std::string name, std::shared_ptr<platform::DisplayObjectContainer> element, bool cached,
+                    bool onRelease, bool hidden);
     void onTap(const std::string& name);
     void setShown(std::string_view name, bool shown);
     // Lays the shown buttons of the first row into its places in order.
@@ -64,6 +75,7 @@ private:
     void setDot(std::string_view name, bool shown);
 
     std::shared_ptr<platform::DisplayObjectContainer> ui_;
+    const client::TownEntryPort* entries_;
     std::shared_ptr<platform::TextField> coinTf_, goldTf_, engTf_;
     std::map<std::string, Control, std::less<>> controls_;
     std::vector<double> rowPlaces_;  // the art's x of the first row's places, left to right

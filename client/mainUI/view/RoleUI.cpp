@@ -45,8 +45,8 @@ constexpr int kMissionLockedBox = 58;
 }  // namespace
 
 RoleUI::RoleUI(platform::SymbolTable& art, std::shared_ptr<platform::DisplayObjectContainer> ui,
-               client::TutorialPort* tutorial)
-    : art_(art), ui_(std::move(ui)), tutorial_(tutorial) {
+               client::TutorialPort* tutorial, const client::TownEntryPort* entries)
+    : art_(art), ui_(std::move(ui)), tutorial_(tutorial), townEntries_(entries) {
     nameTf_ = art::text(ui_, "nameTf");
     expTf_ = art::text(ui_, "expTf");
     levelTf_ = art::text(ui_, "levelTf");
@@ -92,7 +92,7 @@ RoleUI::RoleUI(platform::SymbolTable& art, std::shared_ptr<platform::DisplayObje
                                 });
         entries_.push_back(std::move(entry));
     }
-    if (auto center = art::box(ui_, "center_mc")) center_ = std::make_shared<CenterUI>(center);
+    if (auto center = art::box(ui_, "center_mc")) center_ = std::make_shared<CenterUI>(center, townEntries_);
     buildFunctionMenu();
 
     if (auto* s = dynamic_cast<platform::Sprite*>(iconMc_.get())) s->setButtonMode(true);

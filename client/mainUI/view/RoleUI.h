@@ -33,6 +33,7 @@ class PlayerBaseInfo;
 }  // namespace GameLogic
 
 namespace client {
+class TownEntryPort;
 class TutorialPort;
 }  // namespace client
 
@@ -43,9 +44,11 @@ class CenterUI;
 class RoleUI : public client::RoleBar {
 public:
     // `tutorial`: the run's tutorial, which the bar's taps move on (none: no
-    // tutorial); `art`: the run's symbol table, which its pieces are made from.
+    // tutorial); `art`: the run's symbol table, which its pieces are made from;
+    // `entries`: the town's entries, whose buttons that open by themselves the
+    // centre bar's buttons open (none: those buttons open nothing).
     RoleUI(platform::SymbolTable& art, std::shared_ptr<platform::DisplayObjectContainer> ui,
-           client::TutorialPort* tutorial);
+           client::TutorialPort* tutorial, const client::TownEntryPort* entries);
     ~RoleUI() override;
     RoleUI(const RoleUI&) = delete;
     RoleUI& operator=(const RoleUI&) = delete;
@@ -112,6 +115,7 @@ private:
 
     std::shared_ptr<platform::DisplayObjectContainer> ui_;
     client::TutorialPort* tutorial_;
+    const client::TownEntryPort* townEntries_ = nullptr;
     std::shared_ptr<platform::TextField> nameTf_, expTf_, levelTf_;
     std::shared_ptr<platform::DisplayObjectContainer> iconMc_, head_, fightPos_;
     std::shared_ptr<platform::DisplayObject> hpMc_;

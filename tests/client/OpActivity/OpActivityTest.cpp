@@ -14,7 +14,7 @@
 #include "client/OpActivity/OpActivityMediator.h"
 #include "client/OpActivity/OpActivityProxy.h"
 #include "client/OpActivity/OpActivityView.h"
-#include "client/OpActivity/ui/RichText.h"
+#include "client/OpActivity/view/RichText.h"
 #include "client/OpActivity/vo/OpenTabs.h"
 #include "client/mainUI/view/CenterUI.h"
 #include "client/shareDataModule/ShareDataProxy.h"

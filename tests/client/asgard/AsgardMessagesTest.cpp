@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "client/GameLogic/utils/CooldownTimer.h"
-#include "client/asgard/protocol/AsgardProtocols.h"
+#include "client/asgard/net/AsgardProtocols.h"
 #include "platform/core/Error.h"
 #include "platform/loop/Clock.h"
 #include "platform/loop/EventLoop.h"

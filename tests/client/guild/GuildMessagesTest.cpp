@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "client/guild/contains/GuildRules.h"
+#include "client/guild/GuildRules.h"
 #include "client/guild/net/GuildMessages.h"
 #include "client/shareDataModule/state/ArenaGuildTeamState.h"
 #include "client/utils/FeatureCfg.h"

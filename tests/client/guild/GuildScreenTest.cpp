@@ -29,7 +29,7 @@
 #include "client/guild/GuildMediator.h"
 #include "client/guild/GuildProxy.h"
 #include "client/guild/GuildView.h"
-#include "client/guild/contains/GuildBattleView.h"
+#include "client/guild/view/GuildBattleView.h"
 #include "client/guild/view/GuildHallPanels.h"
 #include "client/guild/view/GuildMemberPanels.h"
 #include "client/shareDataModule/ShareDataProxy.h"

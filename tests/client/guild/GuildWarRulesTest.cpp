@@ -6,7 +6,7 @@
 
 #include <limits>
 
-#include "client/guild/contains/GuildWarRules.h"
+#include "client/guild/GuildWarRules.h"
 
 namespace {
 

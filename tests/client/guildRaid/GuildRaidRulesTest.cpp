@@ -3,7 +3,7 @@
 // of each point and the damage ranking.
 #include <gtest/gtest.h>
 
-#include "client/guildRaid/content/GuildRaidRules.h"
+#include "client/guildRaid/GuildRaidRules.h"
 
 namespace {
 

@@ -73,10 +73,23 @@ TEST_F(MainUIMediatorTest, AReopenedTownDoesNotAskForAnnouncementsOnceAListArriv
     EXPECT_EQ(sentIds(), (std::vector<int>{5236, 5191, 5157}));
 }
 
+// The first display object under `root` with the instance name, or nullptr.
+std::shared_ptr<platform::DisplayObject> named(const platform::DisplayObjectContainer& root, std::string_view name) {
+    for (int i = 0; i < root.numChildren(); ++i) {
+        auto child = root.getChildAt(i);
+        if (!child) continue;
+        if (child->name() == name) return child;
+        if (const auto* box = child->asContainer())
+            if (auto inner = named(*box, name)) return inner;
+    }
+    return nullptr;
+}
+
 // Every entry a feature of the build declares, tapped with its feature locked
 // and then unlocked: the guide mask goes first, a locked one shows its box and
 // opens nothing, an unlocked one opens its module with its body, and the
-// close-the-town kinds close the town.
+// close-the-town kinds close the town. A bar button that opens by itself is
+// not routed by its name: a tap on it opens its module, mask and lock aside.
 TEST_F(MainUIMediatorTest, EveryDeclaredControlRoutesToItsModuleOrItsLockedBox) {
     using Open = client::TownOpen;
     std::vector<com::RecordPtr> bodies;
@@ -104,6 +117,15 @@ TEST_F(MainUIMediatorTest, EveryDeclaredControlRoutesToItsModuleOrItsLockedBox) 
             const int hides = guide->hides;
             Module::SendNotification(ShareDataProxy::MAINUI_CLICK, {}, std::string(e.control));
             EXPECT_EQ(guide->hides, hides + 1) << "the guide mask goes first";
+            if (e.place == client::TownPlace::opensItself) {
+                EXPECT_TRUE(opens.empty()) << "the town does not route it";
+                auto button = named(*view().roleUI()->ui(), e.control);
+                ASSERT_TRUE(button) << "the role bar's art has it";
+                // Shown and on top, as the bar shows it once its event opens.
+                button->setVisible(true);
+                button->parent()->setChildIndex(*button, button->parent()->numChildren() - 1);
+                tapOn(*button);
+            }
             if (e.feature != 0 && !unlocked) {
                 EXPECT_EQ(boxes, std::vector<int>{e.box});
                 EXPECT_TRUE(opens.empty());

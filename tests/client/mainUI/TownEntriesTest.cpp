@@ -11,6 +11,8 @@
 namespace {
 
 TEST(TownEntries, AnEntryThatCannotBeRoutedIsRefusedNamingItsFeature) {
+    using P = client::TownPlace;
+    using O = client::TownOpen;
     struct Case {
         client::TownEntry entry;
         std::string error;  // "" when it is taken
@@ -23,6 +25,13 @@ TEST(TownEntries, AnEntryThatCannotBeRoutedIsRefusedNamingItsFeature) {
          "the forge declares the town control \"forgeMc\", opening SmithyModul, which the module catalog lacks"},
         {{.control = "forgeMc", .module = "SmithyModule", .feature = 5},
          "the forge declares the town control \"forgeMc\", locked by feature 5 without its box"},
+        {{.control = "mallBtn", .module = "SmithyModule", .place = P::opensItself, .open = O::toggle}, ""},
+        {{.control = "mallBtn", .module = "SmithyModule", .feature = 5, .box = 57, .place = P::opensItself},
+         "the forge declares the town control \"mallBtn\", as a button that opens by itself, with a lock, a "
+         "spinner or a closing of the town"},
+        {{.control = "mallBtn", .module = "SmithyModule", .place = P::opensItself, .open = O::closeTownThenOpen},
+         "the forge declares the town control \"mallBtn\", as a button that opens by itself, with a lock, a "
+         "spinner or a closing of the town"},
         {{.control = "gonggaoMc", .module = "SmithyModule"},
          "the forge declares the town control \"gonggaoMc\", which the town routes itself"},
         {{.control = "bagBtn", .module = "SmithyModule"},

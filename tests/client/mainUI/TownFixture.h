@@ -117,9 +117,7 @@ protected:
         // The features the town opens stand in as built modules (without art).
         for (const client::TownEntry& e : townEntries->entries())
             featureCommands.push_back(Module::GetCommandNameByModuleName(e.module));
-        for (const char* m :
-             {"ChatModule", "MallModule", "LiBaoModule", "OpActivityModule", "SevenLoginModule", "BigWheelModule",
-              "LotteryActivityModule", "FestivalShopModule", "TeamInviteModule", "TrainingRoomModule", "MissionModule"})
+        for (const char* m : {"ChatModule", "TrainingRoomModule", "MissionModule"})
             featureCommands.push_back(Module::GetCommandNameByModuleName(m));
         for (const auto& c : featureCommands)
             if (c != "MainUICommand") runtime::ModuleCommandTable::setFactory(c, module_test::testCommandFactory());

@@ -4,8 +4,8 @@
 
 #include <limits>
 
-#include "client/pet/petroom/net/PetRoomMessages.h"
-#include "client/pet/protocol/PetRequests.h"
+#include "client/pet/net/PetRequests.h"
+#include "client/pet/net/PetRoomMessages.h"
 #include "platform/bytes/ByteArray.h"
 
 namespace {

@@ -1,5 +1,8 @@
 #include "client/GameLogic/ui/shop/GoodsCell.h"
 
+#include <any>
+#include <vector>
+
 #include "client/Const.h"
 #include "client/ExtensionManager.h"
 #include "client/GameLogic/Player/Player.h"
@@ -15,6 +18,7 @@
 namespace GameLogic {
 
 void payEvent(const GoodsVO& goods, const std::string& orderNo) {
+    client::Const::orderNum = orderNo;
     auto player = utils::CommonUtils::GetPlayer();
     const std::string server = client::Const::serverNameIdx;
     client::ExtensionManager::instance().notify(
@@ -57,6 +61,21 @@ bool GoodsCell::orderable(const GoodsVO& goods, std::string_view screen) {
                          "\" has no store product; it is not ordered");
     mathext::openWarning(NOT_FOR_SALE);
     return false;
+}
+
+void GoodsCell::orderQuantity(const std::shared_ptr<GoodsVO>& goods, std::int64_t unit,
+                              platform::LifeGuard::Watch alive, std::function<void(int quantity)> buy) {
+    if (!goods) return;
+    mathext::openMessageShopBox(1, mathext::BoxParams{goods->Name(), static_cast<int>(unit), goods}, true,
+                                [alive, buy = std::move(buy)](const std::vector<std::any>& chosen) {
+                                    if (alive.expired() || chosen.size() < 4) return;
+                                    const int* n = std::any_cast<int>(&chosen[3]);
+                                    const int quantity = n ? *n : 1;
+                                    mathext::openMessageBox(800, mathext::BoxParams(chosen.begin(), chosen.end()), true,
+                                                            [alive, buy, quantity](int) {
+                                                                if (!alive.expired() && buy) buy(quantity);
+                                                            });
+                                });
 }
 
 std::int64_t GoodsCell::chargedPrice(const GoodsVO& goods) {

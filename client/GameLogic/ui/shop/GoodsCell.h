@@ -7,12 +7,14 @@
 // the sold-out mark "SoldOut" and the quality frame "di_mc". A tap on the buy
 // button or on the icon goes to the cell's own `sendBuy` or `sendDetail`.
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "client/GameLogic/Item/GoodsVO.h"
+#include "platform/core/LifeGuard.h"
 #include "platform/events/EventDispatcher.h"
 
 namespace platform {
@@ -51,6 +53,13 @@ public:
     // The charged unit price: the whole part of price x discount / 100, in
     // integers (rounded down, also for a negative product).
     static std::int64_t chargedPrice(const GoodsVO& goods);
+
+    // The order of a goods paid in game money at the unit price `unit`: the
+    // quantity box (box 1, the goods' name and price), then its confirmation
+    // (box 800); `buy` hears the chosen quantity once confirmed, unless
+    // `alive` has expired by then (the shop closed).
+    static void orderQuantity(const std::shared_ptr<GoodsVO>& goods, std::int64_t unit,
+                              platform::LifeGuard::Watch alive, std::function<void(int quantity)> buy);
 
     void setVisible(bool on);
     bool visible() const;
@@ -91,9 +100,9 @@ private:
     platform::ListenerId buyId_ = 0, iconId_ = 0;
 };
 
-// Tells the store of a goods bought for real money under an order (the
-// bridge's pay event: the order, the server, the goods, its product and the
-// role).
+// Keeps the order number of a goods bought for real money as the run's
+// current order and tells the store of it (the bridge's pay event: the
+// order, the server, the goods, its product and the role).
 void payEvent(const GoodsVO& goods, const std::string& orderNo);
 
 }  // namespace GameLogic
