@@ -402,7 +402,7 @@ TEST(SampleFighters, EveryFighterOfTheTableHasItsOwnLookInBattleAndOnItsCard) {
 // A hostile figure (beyond int, with a fraction, not a number) of a fighter
 // of the fight, of a table row or of a role's team slot is refused with the
 // key it came under, never cast; a figure left out takes its fallback.
-TEST(StandInNumbers, AHostileFigureIsRefusedAndAMissingOneTakesItsFallback) {
+TEST(BattleFigures, AHostileFigureIsRefusedAndAMissingOneTakesItsFallback) {
     struct Case {
         const char* name;
         const char* red;
