@@ -28,6 +28,13 @@ function(_velmora_unity name)
   if(VELMORA_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
   endif()
+  # A batch includes its sources by their absolute paths, so __FILE__ (in
+  # assert and GoogleTest's messages) would name the clone's folder and the
+  # compiler cache of another clone would miss: it names the path from the
+  # repository's root instead.
+  if(VELMORA_UNITY)
+    target_compile_options(${name} PRIVATE "-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=")
+  endif()
 endfunction()
 
 function(velmora_library name)
