@@ -58,13 +58,20 @@ endif()
 
 # Fuzzing: every library gets libFuzzer's coverage instrumentation and the
 # sanitizers; the fuzz targets alone link libFuzzer's driver (velmora_fuzz).
+# VELMORA_FUZZ_LINK_ONLY instruments nothing and keeps the build's own flags:
+# the fuzz targets still link libFuzzer's driver, which is how
+# scripts/clang-check checks them beside the rest of the tree (not a tree to
+# fuzz with: scripts/fuzz builds that one).
+option(VELMORA_FUZZ_LINK_ONLY "Fuzz builds: link the fuzz targets with libFuzzer, instrument nothing" OFF)
 if(VELMORA_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     message(FATAL_ERROR "VELMORA_FUZZ needs clang: configure with CC=clang CXX=clang++")
   endif()
-  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
-                      -fno-sanitize-recover=undefined -O1 ${VELMORA_SANITIZE_DEBUG})
-  add_link_options(-fsanitize=address,undefined)
+  if(NOT VELMORA_FUZZ_LINK_ONLY)
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+                        -fno-sanitize-recover=undefined -O1 ${VELMORA_SANITIZE_DEBUG})
+    add_link_options(-fsanitize=address,undefined)
+  endif()
 endif()
 
 # Debug information is most of a test build's size: the compiler writes it
@@ -72,7 +79,7 @@ endif()
 # debuggers and the sanitizers' symbolizer read as is. The static libraries
 # are thin (they name their objects instead of copying them), so each object
 # is stored once.
-if(VELMORA_SANITIZE OR VELMORA_FUZZ)
+if(VELMORA_SANITIZE OR (VELMORA_FUZZ AND NOT VELMORA_FUZZ_LINK_ONLY))
   include(CheckCXXCompilerFlag)
   check_cxx_compiler_flag("-gz=zlib" VELMORA_COMPILER_COMPRESSES_DEBUG)
   if(VELMORA_COMPILER_COMPRESSES_DEBUG)
@@ -82,6 +89,8 @@ if(VELMORA_SANITIZE OR VELMORA_FUZZ)
   if(VELMORA_LINKER_COMPRESSES_DEBUG)
     add_link_options(-Wl,--compress-debug-sections=zlib)
   endif()
+endif()
+if(VELMORA_SANITIZE OR VELMORA_FUZZ)
   foreach(lang C CXX)
     set(CMAKE_${lang}_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
     set(CMAKE_${lang}_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")

@@ -8,9 +8,39 @@
 #
 # Include paths are rooted at the repository: #include "platform/bytes/ByteArray.h".
 
+# The libraries and programs compile in batches (CMake's unity build): the
+# sources of one target, VELMORA_UNITY_BATCH at a time, form one translation
+# unit, so the headers they share are read and their templates instantiated
+# once a batch instead of once a source. Names private to a source (anonymous
+# namespaces, static functions, file-local using-declarations and macros)
+# therefore share a unit with those of the target's other sources: they must
+# differ from them. A source that cannot share a unit sets
+# SKIP_UNITY_BUILD_INCLUSION with a comment why. VELMORA_UNITY=OFF compiles
+# each source alone.
+option(VELMORA_UNITY "Compile each library's and program's sources in batches" ON)
+set(VELMORA_UNITY_BATCH 8 CACHE STRING "Sources per batch of a unity build")
+function(_velmora_unity name)
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ${VELMORA_UNITY}
+                                           UNITY_BUILD_BATCH_SIZE ${VELMORA_UNITY_BATCH})
+  # GCC takes a batch's sources for headers and warns of every type there
+  # that holds a type of its source's anonymous namespace: true of a header,
+  # never of a source.
+  if(VELMORA_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+  endif()
+  # A batch includes its sources by their absolute paths, so __FILE__ (in
+  # assert and GoogleTest's messages) would name the clone's folder and the
+  # compiler cache of another clone would miss: it names the path from the
+  # repository's root instead.
+  if(VELMORA_UNITY)
+    target_compile_options(${name} PRIVATE "-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=")
+  endif()
+endfunction()
+
 function(velmora_library name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
   add_library(${name} STATIC ${A_SOURCES})
+  _velmora_unity(${name})
   target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
   target_link_libraries(${name} PUBLIC ${A_DEPS} PRIVATE ${A_PRIVATE_DEPS} velmora_warnings)
 endfunction()
@@ -18,6 +48,7 @@ endfunction()
 function(velmora_executable name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
+  _velmora_unity(${name})
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}")
   target_link_libraries(${name} PRIVATE ${A_DEPS} velmora_warnings)
 endfunction()

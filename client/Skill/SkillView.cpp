@@ -50,7 +50,7 @@ using GameLogic::mathext;
 constexpr std::uint32_t kPortraitSet = 99000;
 constexpr int kTutorialSkillIcon = 4;
 
-std::shared_ptr<Share> store() { return std::dynamic_pointer_cast<Share>(Module::RetrieveProxy(Share::NAME)); }
+std::shared_ptr<Share> skillStore() { return std::dynamic_pointer_cast<Share>(Module::RetrieveProxy(Share::NAME)); }
 
 template <class T>
 std::shared_ptr<T> childOf(const std::shared_ptr<platform::DisplayObjectContainer>& c, const std::string& name) {
@@ -88,7 +88,7 @@ int playerGold() {
 }
 
 bool bagHas(int itemId, bool needStack) {
-    auto s = store();
+    auto s = skillStore();
     auto item = s ? s->getItemAt(itemId) : nullptr;
     return item && (!needStack || item->Stack() > 0);
 }
@@ -298,7 +298,7 @@ void SkillView::touchTab(int i) {
 }
 
 std::shared_ptr<shareDataModule::SkillInfoInZhenwei> SkillView::record() const {
-    auto s = store();
+    auto s = skillStore();
     if (!s) return nullptr;
     auto it = s->skillInfoMap.find(proxy_.curZhenwei());
     return it == s->skillInfoMap.end() ? nullptr : it->second;

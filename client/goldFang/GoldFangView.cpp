@@ -35,7 +35,7 @@ using utils::Module;
 
 namespace {
 
-constexpr int kEquip = 1, kGem = 9;
+constexpr int kViewEquip = 1, kViewGem = 9;
 constexpr const char* kPanelSymbol[GoldFangView::TABS] = {"XiangQian_mc", "HeCheng_mc", "FuMo_mc"};
 constexpr int kBgFrame[GoldFangView::TABS] = {3, 2, 2};
 
@@ -227,7 +227,7 @@ void GoldFangView::releaseDrag() {
 
 bool GoldFangView::dropOnSocket(int slot, double x, double y) {
     auto item = itemAt(slot);
-    if (tab_ != P::INLAY || !gem_ || !gem_->equipItem() || !item || item->Type() != kGem) return false;
+    if (tab_ != P::INLAY || !gem_ || !gem_->equipItem() || !item || item->Type() != kViewGem) return false;
     auto& tiles = gem_->gemTiles();
     for (int i = 0; i < static_cast<int>(tiles.size()); ++i) {
         auto& tile = tiles[static_cast<std::size_t>(i)];
@@ -249,7 +249,7 @@ void GoldFangView::dropOnPanel(int slot) {
     if (!item) return;
     if (tab_ == P::INLAY && gem_) {
         auto equip = std::dynamic_pointer_cast<GameLogic::EquipItem>(item);
-        if (!equip || item->Type() != kEquip) {
+        if (!equip || item->Type() != kViewEquip) {
             openTip(item);
             return;
         }
@@ -269,7 +269,7 @@ void GoldFangView::dropOnPanel(int slot) {
             openTip(item);
         }
     } else if (tab_ == P::ENCHANT && enchant_) {
-        if (item->Type() != kGem) {
+        if (item->Type() != kViewGem) {
             openTip(item);
             return;
         }

@@ -21,16 +21,16 @@ GuildRaidProxy::~GuildRaidProxy() { listen(false); }
 void GuildRaidProxy::listen(bool on) {
     if (on == listening_) return;
     listening_ = on;
-    using P = GuildRaidProxy;
+    using RaidProxy = GuildRaidProxy;
     const auto& f = feature();
     if (on) {
-        SocketConnection::addCmdListener<GuildTeamChapterInfo>(f, {this, &P::onChapters});
-        SocketConnection::addCmdListener<GuildTeamFightInfoSrvPtl>(f, {this, &P::onFightInfo});
-        SocketConnection::addCmdListener<GuildTeamFightFailedSrvPtl>(f, {this, &P::onFightFailed});
+        SocketConnection::addCmdListener<GuildTeamChapterInfo>(f, {this, &RaidProxy::onChapters});
+        SocketConnection::addCmdListener<GuildTeamFightInfoSrvPtl>(f, {this, &RaidProxy::onFightInfo});
+        SocketConnection::addCmdListener<GuildTeamFightFailedSrvPtl>(f, {this, &RaidProxy::onFightFailed});
     } else if (SocketConnection::hasSocket()) {
-        SocketConnection::removeCmdListener(this, &P::onChapters);
-        SocketConnection::removeCmdListener(this, &P::onFightInfo);
-        SocketConnection::removeCmdListener(this, &P::onFightFailed);
+        SocketConnection::removeCmdListener(this, &RaidProxy::onChapters);
+        SocketConnection::removeCmdListener(this, &RaidProxy::onFightInfo);
+        SocketConnection::removeCmdListener(this, &RaidProxy::onFightFailed);
     }
 }
 

@@ -18,7 +18,7 @@ namespace libao {
 
 namespace {
 
-enum Shown { CALENDAR = 0, ONLINE = 1, LEVEL = 2 };
+enum Shown { SHOWN_CALENDAR = 0, SHOWN_ONLINE = 1, SHOWN_LEVEL = 2 };
 
 }  // namespace
 
@@ -65,7 +65,7 @@ void LiBaoView::initialize() {
     tabs_->init();
     tabs_->setCurrIndex(0);
     tabId_ = tabs_->addEventListener(GameLogic::TabList::CHANGE_TAB, [this](platform::Event&) { onTabChange(); });
-    shown_ = CALENDAR;
+    shown_ = SHOWN_CALENDAR;
     for (int i = 0; i < 3; ++i) showBadge(i, 0);
 }
 
@@ -86,10 +86,10 @@ void LiBaoView::showOnlineNum(int n) { showBadge(2, n); }
 
 void LiBaoView::hideShown() {
     switch (shown_) {
-    case CALENDAR:
+    case SHOWN_CALENDAR:
         if (loginPanel_) loginPanel_->setVisible(false);
         break;
-    case ONLINE:
+    case SHOWN_ONLINE:
         if (onlinePanel_) onlinePanel_->setVisible(false);
         break;
     default:
@@ -119,7 +119,7 @@ void LiBaoView::onTabChange() {
             loginPanel_->setVisible(true);
             loginPanel_->updateDataInfo();
         }
-        shown_ = CALENDAR;
+        shown_ = SHOWN_CALENDAR;
         textLine(true);
         setTitle(1);
         break;
@@ -127,15 +127,15 @@ void LiBaoView::onTabChange() {
         const auto online = s ? s->libaoOnlineStatePtl : nullptr;
         if (!online || online->prize.empty()) {
             GameLogic::mathext::openWarning(NO_ONLINE_WARNING);
-            if (shown_ == CALENDAR)
+            if (shown_ == SHOWN_CALENDAR)
                 select(0);
-            else if (shown_ == LEVEL)
+            else if (shown_ == SHOWN_LEVEL)
                 select(3);
             return;
         }
         hideShown();
         if (onlinePanel_) onlinePanel_->setVisible(true);
-        shown_ = ONLINE;
+        shown_ = SHOWN_ONLINE;
         textLine(true);
         setTitle(3);
         break;
@@ -143,7 +143,7 @@ void LiBaoView::onTabChange() {
     case 2:
         hideShown();
         if (onlinePanel_) onlinePanel_->setVisible(false);
-        shown_ = LEVEL;
+        shown_ = SHOWN_LEVEL;
         textLine(false);
         setTitle(4);
         if (levelPanel_) {
@@ -154,15 +154,15 @@ void LiBaoView::onTabChange() {
     case 3:
         if (s && s->levelPrizeInfo && s->levelPrizeInfo->prize.empty()) {
             GameLogic::mathext::openWarning(NO_LEVEL_WARNING);
-            if (shown_ == CALENDAR)
+            if (shown_ == SHOWN_CALENDAR)
                 select(0);
-            else if (shown_ == ONLINE)
+            else if (shown_ == SHOWN_ONLINE)
                 select(1);
             return;
         }
         hideShown();
         if (levelPanel_) levelPanel_->setVisible(true);
-        shown_ = LEVEL;
+        shown_ = SHOWN_LEVEL;
         textLine(false);
         setTitle(2);
         break;

@@ -30,7 +30,7 @@ using D = utils::ModuleDefined;
 
 namespace {
 
-std::shared_ptr<MainStoryProxy> storyProxy() {
+std::shared_ptr<MainStoryProxy> mediatorStoryProxy() {
     return std::dynamic_pointer_cast<MainStoryProxy>(Module::RetrieveProxy(MainStoryProxy::NAME));
 }
 
@@ -144,7 +144,7 @@ void MainStoryMediator::dramaEnded() {
     if (auto step = logStepOf(stage, drama)) GameLogic::LoginLog::writeLoginLog(*step);
     NotifyDramaCompleteCntPtl done(drama);
     GameLogic::SocketConnection::sendBin(done);
-    auto proxy = storyProxy();
+    auto proxy = mediatorStoryProxy();
     if (proxy && drama != FIRST_STORY && drama != OPENING_STORY) proxy->allCompleted.push_back(drama);
 
     auto shared = sharedData();

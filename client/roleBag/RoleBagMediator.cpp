@@ -31,7 +31,9 @@ using utils::Module;
 
 namespace {
 
-std::shared_ptr<Share> sharedData() { return std::dynamic_pointer_cast<Share>(Module::RetrieveProxy(Share::NAME)); }
+std::shared_ptr<Share> mediatorSharedData() {
+    return std::dynamic_pointer_cast<Share>(Module::RetrieveProxy(Share::NAME));
+}
 
 int intOf(const com::RecordPtr& body, std::string_view key, int fallback) {
     if (!body || !body->has(std::string(key))) return fallback;
@@ -72,7 +74,7 @@ void RoleBagMediator::onBondList(GameLogic::recruit::JibanInfoSrvPtl& message) {
     utils::LoadingBar::hide();
     auto v = screen();
     if (!v || !v->sheet()) return;
-    auto s = sharedData();
+    auto s = mediatorSharedData();
     const int level = s && s->player && s->player->baseInfo ? s->player->baseInfo->level : 0;
     v->sheet()->onBondList(message.slots, level);
 }
@@ -81,7 +83,7 @@ void RoleBagMediator::openMediator(com::RecordPtr body) {
     basic::BasicMediator::openMediator(body);
     proxy_->attach();
     proxy_->setCurZhenweiIdx(intOf(body, RoleBagProxy::ZHENWEI_INDEX, 0));
-    auto s = sharedData();
+    auto s = mediatorSharedData();
     if (!s || !s->player) return;
     com::SoundPlayer::playOpenBagSound();
     auto v = screen();

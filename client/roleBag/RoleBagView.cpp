@@ -43,7 +43,7 @@ using utils::Module;
 
 namespace {
 
-std::shared_ptr<Share> sharedData() { return std::dynamic_pointer_cast<Share>(Module::RetrieveProxy(Share::NAME)); }
+std::shared_ptr<Share> viewSharedData() { return std::dynamic_pointer_cast<Share>(Module::RetrieveProxy(Share::NAME)); }
 
 const std::vector<std::int32_t>* filterList(const Share& s, int filter) {
     switch (filter) {
@@ -158,7 +158,7 @@ void RoleBagView::initialize() {
 }
 
 std::shared_ptr<GameLogic::ReelInfo> RoleBagView::shownReel() const {
-    auto s = sharedData();
+    auto s = viewSharedData();
     const int idx = proxy_.curZhenweiIdx();
     if (!s || !s->player || !s->player->reelInfoVec || idx < 0 || idx >= 3) return nullptr;
     const auto& reels = *s->player->reelInfoVec;
@@ -257,7 +257,7 @@ void RoleBagView::resolveDrop(double x, double y) {
                                                                                          {"toPos", place},
                                                                                          {"toReel", reel}}));
             utils::LoadingBar::show();
-            auto share = sharedData();
+            auto share = viewSharedData();
             const int level = share && share->player && share->player->baseInfo ? share->player->baseInfo->level : 0;
             if (equip && equip->equipLevel > level)
                 com::SoundPlayer::playBtnZhuangbeichaoguodengji();
@@ -284,7 +284,7 @@ void RoleBagView::resolveDrop(double x, double y) {
 }
 
 void RoleBagView::setPageCount() {
-    auto s = sharedData();
+    auto s = viewSharedData();
     int pages = 1;
     if (s) {
         const auto* list = filterList(*s, filter_);
@@ -307,7 +307,7 @@ void RoleBagView::updateBaseInfo() {
     const int idx = proxy_.curZhenweiIdx();
     if (sheet_ && idx < RoleBagProxy::BONDS_PAGE) {
         sheet_->updateAttributeInfo(shownReel(), idx);
-        auto s = sharedData();
+        auto s = viewSharedData();
         const int realm = s && s->player && s->player->baseInfo ? s->player->baseInfo->jingjie : 0;
         sheet_->jingjieInfo(realm, [this](const std::string& symbol) -> std::shared_ptr<platform::DisplayObject> {
             auto m = mediator();
@@ -325,7 +325,7 @@ void RoleBagView::updateBaseInfo() {
 }
 
 void RoleBagView::updateBase() {
-    auto s = sharedData();
+    auto s = viewSharedData();
     if (!s || !s->player || !s->player->baseInfo) return;
     const auto& info = *s->player->baseInfo;
     if (coinTf_) coinTf_->setText(utils::CommonUtils::changeNumber(info.silver));
@@ -335,7 +335,7 @@ void RoleBagView::updateBase() {
 
 void RoleBagView::drawTabs() {
     if (!teamTabs_) return;
-    auto s = sharedData();
+    auto s = viewSharedData();
     const auto reels = s && s->player ? s->player->reelInfoVec : nullptr;
     for (std::size_t i = 0; i < 3 && i < teamTabs_->tabArray.size(); ++i) {
         const auto& tab = teamTabs_->tabArray[i];
@@ -372,7 +372,7 @@ void RoleBagView::showItem(int index, const GameLogic::ItemPtr& item) {
 void RoleBagView::updateBag(int page) {
     page_ = std::clamp(page, 1, std::max(pages_, 1));
     for (int i = 0; i < BagPages::ROW_COL; ++i) showItem(i, nullptr);
-    auto s = sharedData();
+    auto s = viewSharedData();
     const int bagSize = s ? s->bagSize : 0;
     const int first = BagPages::ROW_COL * (page_ - 1);
     for (auto& overlay : overlays_)
@@ -436,7 +436,7 @@ void RoleBagView::delItem(int packetType, int pos) {
 
 void RoleBagView::updateMoveResult(const ToCntBagItemMove& move) {
     if (move.fGuid == move.tGuid) return;
-    auto s = sharedData();
+    auto s = viewSharedData();
     const int base = BagPages::ROW_COL * (page_ - 1);
     const int fromSlot = move.fPos - base, toSlot = move.tPos - base;
     auto gearItem = [this](int place) -> GameLogic::ItemPtr {
@@ -508,7 +508,7 @@ void RoleBagView::setEnable(bool able) {
 
 void RoleBagView::buyRows(int row) {
     com::SoundPlayer::playBtnJiesuo();
-    auto s = sharedData();
+    auto s = viewSharedData();
     if (!s) return;
     const auto p = BagPages::purchase(s->bagSize, page_, row);
     if (p.slots <= 0) return;
@@ -575,7 +575,7 @@ void RoleBagView::guideProcess(const guide::GuideStep& data) {
     const int sequence = data.sequence;
     const std::string& subSeq = data.subSeq;
     const std::string& tips = data.tips;
-    auto s = sharedData();
+    auto s = viewSharedData();
     const auto has = [&s](int id) { return s && s->hasFunction(id); };
     // Steps of the second and third team slots wait for those slots.
     if (sequence == 60 && !has(2001)) return;
@@ -633,7 +633,7 @@ void RoleBagView::guideProcess(const guide::GuideStep& data) {
 void RoleBagView::onCloseViewHandler() {
     const bool closeStep = guideStep_ == GUIDE_CLOSE_STEP;
     guideStep_ = 0;
-    auto s = sharedData();
+    auto s = viewSharedData();
     const bool pets = s && s->hasFunction(D::PetModuleID);
     Module::SendNotification(closeStep ? "FunctionControlerMediator_saveSystemGuide"
                                        : "UpgradeMediator_showUpgradeEffect");

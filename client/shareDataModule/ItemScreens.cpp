@@ -9,40 +9,40 @@ namespace shareDataModule {
 
 namespace {
 
-std::shared_ptr<ShareDataProxy> store() {
+std::shared_ptr<ShareDataProxy> screensStore() {
     return std::dynamic_pointer_cast<ShareDataProxy>(utils::Module::RetrieveProxy(ShareDataProxy::NAME));
 }
 
 }  // namespace
 
 std::optional<int> ItemScreens::bagTeamSlot() const {
-    auto s = store();
+    auto s = screensStore();
     if (!s || !s->roleBag) return std::nullopt;
     return s->roleBag->curZhenweiIdx;
 }
 
 bool ItemScreens::bagSaleConfirmed(int kind) const {
-    auto s = store();
+    auto s = screensStore();
     return s && s->roleBag && s->roleBag->soldTypes.count(kind) > 0;
 }
 
 void ItemScreens::confirmBagSale(int kind) {
-    auto s = store();
+    auto s = screensStore();
     if (s && s->roleBag) s->roleBag->soldTypes.insert(kind);
 }
 
 std::optional<int> ItemScreens::petTeamSlot() const {
-    auto s = store();
+    auto s = screensStore();
     return s ? s->petCurReelIndex : std::nullopt;
 }
 
 std::optional<int> ItemScreens::skillTeamSlot() const {
-    auto s = store();
+    auto s = screensStore();
     return s ? s->skillCurZhenwei : std::nullopt;
 }
 
 std::optional<client::LifeSoulState> ItemScreens::lifeSoul() const {
-    auto s = store();
+    auto s = screensStore();
     if (!s || !s->lifeSoul) return std::nullopt;
     const auto& r = *s->lifeSoul;
     client::LifeSoulState state;

@@ -45,7 +45,9 @@ using utils::Module;
 
 namespace {
 
-std::shared_ptr<Share> sharedData() { return std::dynamic_pointer_cast<Share>(Module::RetrieveProxy(Share::NAME)); }
+std::shared_ptr<Share> smithySharedData() {
+    return std::dynamic_pointer_cast<Share>(Module::RetrieveProxy(Share::NAME));
+}
 
 constexpr const char* kPanelSymbol[SmithyView::TABS] = {"strengthen_mc", "baptize_mc", "decompose_mc",
                                                         "punch_mc",      "godcast_mc", "casting_mc"};
@@ -89,7 +91,7 @@ bool SmithyView::touchTab(int tab) {
     // A guide mask up: the feature guide goes on first.
     if (tutorial_ && tutorial_->hasMask()) Module::SendNotification("FunctionControlerMediator_nextSysGuide");
     if (tab < 0 || tab >= TABS || TAB_FUNCTION[static_cast<std::size_t>(tab)] == 0) return true;
-    auto share = sharedData();
+    auto share = smithySharedData();
     if (share && share->hasFunction(TAB_FUNCTION[static_cast<std::size_t>(tab)])) return true;
     mathext::openMessageBox(TAB_BOX[static_cast<std::size_t>(tab)], std::nullopt, false);
     return false;
@@ -471,7 +473,7 @@ void SmithyView::setTabsEnabled(bool able) {
 void SmithyView::guideProcess(const guide::GuideStep& data) {
     auto* layer = parent();
     if (!tutorial_ || !layer) return;
-    auto share = sharedData();
+    auto share = smithySharedData();
     auto missing = [&](int function) { return !share || !share->hasFunction(function); };
     if (data.subSeq == "剧情") {
         if ((data.sequence == 40 && missing(2003)) || (data.sequence == 50 && missing(2005)) ||

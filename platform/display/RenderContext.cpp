@@ -11,7 +11,7 @@ namespace platform {
 
 namespace {
 
-bool usable(const Matrix& m) {
+bool usableTransform(const Matrix& m) {
     double det = m.determinant();
     return det != 0 && std::isfinite(det) && std::isfinite(m.tx) && std::isfinite(m.ty);
 }
@@ -89,7 +89,7 @@ bool RenderContext::readClip() {
 }
 
 void RenderContext::applyMatrix() const {
-    if (!usable(matrix_)) return;
+    if (!usableTransform(matrix_)) return;
     cairo_matrix_t m;
     cairo_matrix_init(&m, matrix_.a, matrix_.b, matrix_.c, matrix_.d, matrix_.tx, matrix_.ty);
     cairo_set_matrix(cr_, &m);
@@ -109,7 +109,7 @@ Rgba RenderContext::sourceColor(std::uint32_t rgb, double alpha) const {
 }
 
 void RenderContext::drawBitmap(const BitmapData& bitmap, bool smoothing, bool snap) {
-    if (bitmap.disposed() || !usable(matrix_)) return;
+    if (bitmap.disposed() || !usableTransform(matrix_)) return;
     const Matrix& m = matrix_;
     const ColorTransform& ct = color_;
     bool tinted = !ct.isAlphaOnly();

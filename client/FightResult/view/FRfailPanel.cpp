@@ -13,7 +13,7 @@
 namespace FightResult {
 
 namespace {
-constexpr int BATTLE_IN_WORLDBOSS = 18;
+constexpr int FAIL_IN_WORLDBOSS = 18;
 }
 
 FRfailPanel::FRfailPanel(std::shared_ptr<platform::DisplayObjectContainer> art, std::function<void()> exitHandler)
@@ -34,7 +34,7 @@ void FRfailPanel::showContent(const utils::CommonAward* award, const utils::Comm
     com::SoundPlayer::playBattleFailedSound();
     auto* flow = platform::findPort<client::BattleFlowPort>();
     const int kind = flow ? flow->triggerType() : 0;
-    if (kind == BATTLE_IN_WORLDBOSS) {
+    if (kind == FAIL_IN_WORLDBOSS) {
         show("moneyMc", true);
         if (award && randAward)
             for (const auto* list : {award, randAward})

@@ -44,18 +44,18 @@ std::shared_ptr<BaseResManager::RunState> BaseResManager::shareRunState(platform
 
 namespace {
 
-using State = BaseResManager::RunState;
+using ResManagerState = BaseResManager::RunState;
 
 // The package unsubscribes from the downloader when it goes; when the run ends
 // and its downloads are gone first, there is nothing left to unsubscribe from.
-State& state() { return platform::Services::current().ensure<State>(); }
+ResManagerState& resManagerState() { return platform::Services::current().ensure<ResManagerState>(); }
 
-void send(State& s, std::string_view type) {
+void send(ResManagerState& s, std::string_view type) {
     platform::Event event{std::string(type)};
     s.source.dispatchEvent(event);
 }
 
-void unsubscribe(State& s) {
+void unsubscribe(ResManagerState& s) {
     for (auto id : s.packageListeners) s.package->removeEventListener(id);
     s.packageListeners.clear();
 }
@@ -67,7 +67,7 @@ bool isPacked(const std::string& path) {
 
 // The member's raw bytes inflated in place, as text.
 std::string inflateMember(const std::string& path) {
-    ResData data = state().package->getResByCaption(path);
+    ResData data = resManagerState().package->getResByCaption(path);
     auto* bytes = std::get_if<std::shared_ptr<platform::ByteArray>>(&data);
     if (!bytes || !*bytes) throw platform::FormatError("base resource not loaded: " + path);
     (*bytes)->uncompress(kMaxPackedSize);
@@ -86,12 +86,12 @@ const std::string BaseResType::XML_CREATURE = movie("creature/creatureXML");
 const std::string BaseResType::ALL_COMPRESS = movie("ui/newshare/CompressXML");
 
 void BaseResManager::load() {
-    auto& s = state();
+    auto& s = resManagerState();
     s.isReady = false;
     s.dataLoadPercent = 0;
     s.swfLibMap = std::make_unique<com::HashMap<std::shared_ptr<com::SwfLoader>, std::shared_ptr<SwfLibPicker>>>();
     unsubscribe(s);
-    // The package's listeners are given the state that holds the package, so
+    // The package's listeners are given the resManagerState that holds the package, so
     // they reach what they change without asking for the run when they fire.
     auto& pkg = *s.package;
     s.packageListeners.push_back(pkg.addEventListener(PackageDownLoadEvent::LOAD_COMPLETE, [&s](platform::Event&) {
@@ -127,12 +127,12 @@ void BaseResManager::load() {
     pkg.startLoad();
 }
 
-std::uint32_t BaseResManager::dataLoadPercent() { return state().dataLoadPercent; }
-bool BaseResManager::isReady() { return state().isReady; }
+std::uint32_t BaseResManager::dataLoadPercent() { return resManagerState().dataLoadPercent; }
+bool BaseResManager::isReady() { return resManagerState().isReady; }
 
 std::shared_ptr<platform::XmlDocument> BaseResManager::getXML(const std::string& path) {
     if (isPacked(path)) return platform::XmlDocument::parse(inflateMember(path));
-    ResData data = state().package->getResByCaption(path);
+    ResData data = resManagerState().package->getResByCaption(path);
     auto* doc = std::get_if<std::shared_ptr<platform::XmlDocument>>(&data);
     return doc ? *doc : nullptr;
 }
@@ -154,30 +154,30 @@ void BaseResManager::storePackedXml(std::string_view text) {
         if (p == std::string_view::npos) p = 0;
         std::string_view document = piece.substr(0, p + 1);
         std::string name(piece.substr(p + 1));
-        state().xmlS.add(name, platform::XmlDocument::parse(document));
+        resManagerState().xmlS.add(name, platform::XmlDocument::parse(document));
     }
 }
 
 std::shared_ptr<platform::XmlDocument> BaseResManager::getXmlFromCompress(std::string_view name) {
-    auto doc = state().xmlS.getValue(std::string(name));
+    auto doc = resManagerState().xmlS.getValue(std::string(name));
     return doc ? *doc : nullptr;
 }
 
 std::shared_ptr<com::SwfLoader> BaseResManager::getLoader(const std::string& path) {
-    ResData data = state().package->getResByCaption(path);
+    ResData data = resManagerState().package->getResByCaption(path);
     auto* movieHolder = std::get_if<std::shared_ptr<com::SwfLoader>>(&data);
     return movieHolder ? *movieHolder : nullptr;
 }
 
 std::shared_ptr<platform::Bitmap> BaseResManager::getBitmap(const std::string& path) {
-    ResData data = state().package->getResByCaption(path);
+    ResData data = resManagerState().package->getResByCaption(path);
     auto* bitmap = std::get_if<std::shared_ptr<platform::Bitmap>>(&data);
     return bitmap ? *bitmap : nullptr;
 }
 
 std::shared_ptr<SwfLibPicker> BaseResManager::getSwfLib(const std::string& path) {
     auto holder = getLoader(path);
-    auto& s = state();
+    auto& s = resManagerState();
     if (!holder || !s.swfLibMap) return nullptr;
     if (auto* found = s.swfLibMap->find(holder)) return *found;
     auto picker = std::make_shared<SwfLibPicker>(holder);
@@ -196,19 +196,19 @@ std::shared_ptr<platform::DisplayObject> BaseResManager::getChildFromSwfRoot(con
     return root ? root->getChildByName(instanceName) : nullptr;
 }
 
-ILoadMonitorable& BaseResManager::packageLoading() { return *state().package; }
+ILoadMonitorable& BaseResManager::packageLoading() { return *resManagerState().package; }
 
 platform::ListenerId BaseResManager::addEventListener(std::string_view type, platform::Listener listener) {
-    return state().source.addEventListener(type, std::move(listener));
+    return resManagerState().source.addEventListener(type, std::move(listener));
 }
 
 void BaseResManager::removeEventListener(platform::ListenerId id) {
     // Also as a listener's owner goes after the run: nothing to remove then.
-    if (State* run = platform::lookupService<State>()) run->source.removeEventListener(id);
+    if (ResManagerState* run = platform::lookupService<ResManagerState>()) run->source.removeEventListener(id);
 }
 
 void BaseResManager::reset() {
-    auto& s = state();
+    auto& s = resManagerState();
     unsubscribe(s);
     s.package = std::make_unique<DownLoadPackage>(nullptr, true);
     s.swfLibMap.reset();

@@ -35,12 +35,12 @@ std::shared_ptr<DownloadManager::RunState> DownloadManager::shareRunState(platfo
 
 namespace {
 
-using State = DownloadManager::RunState;
+using DownloadState = DownloadManager::RunState;
 
-State& state() { return platform::Services::current().ensure<State>(); }
+DownloadState& downloadState() { return platform::Services::current().ensure<DownloadState>(); }
 
 platform::EventDispatcher& source() {
-    auto& s = state();
+    auto& s = downloadState();
     if (!s.source) s.source = std::make_unique<platform::EventDispatcher>();
     return *s.source;
 }
@@ -50,7 +50,7 @@ void loadRes(const std::shared_ptr<ResInfo>& info);
 void cancelResByID(std::uint32_t rid, bool cancelLoading, bool silent = false);
 
 bool hasPerRequest(std::uint32_t rid) {
-    for (auto& [id, key] : state().perRequest)
+    for (auto& [id, key] : downloadState().perRequest)
         if (id == rid) return true;
     return false;
 }
@@ -73,12 +73,12 @@ void sendAbout(std::string_view name, const ResLoader& loader) {
 }
 
 void removeLoading(const ResLoader* loader) {
-    auto& list = state().loading;
+    auto& list = downloadState().loading;
     list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& l) { return l.get() == loader; }), list.end());
 }
 
 bool isLoading(const ResLoader* loader) {
-    for (auto& l : state().loading)
+    for (auto& l : downloadState().loading)
         if (l.get() == loader) return true;
     return false;
 }
@@ -101,7 +101,7 @@ void checkRetry(const std::shared_ptr<ResLoader>& loader, bool blocked) {
     if (!info || !isLoading(loader.get())) return;
     int allowance;
     if (blocked) {
-        ++state().stallCount;
+        ++downloadState().stallCount;
         sendAbout(DownloadEvent::LOAD_BLOCK, *loader);
         if (!isLoading(loader.get())) return;  // a listener cancelled it
         allowance = --info->blockRetryTimes;
@@ -114,7 +114,7 @@ void checkRetry(const std::shared_ptr<ResLoader>& loader, bool blocked) {
         unsubscribe(*loader);
         CheckBlockTimer::unAssign(loader.get());
         removeLoading(loader.get());
-        ++state().failed;
+        ++downloadState().failed;
         sendAbout(DownloadEvent::LOAD_FAIL, *loader);
         loader->destroy();
     }
@@ -126,7 +126,7 @@ void onCompleted(const std::shared_ptr<ResLoader>& loader) {
     unsubscribe(*loader);
     removeLoading(loader.get());
     CheckBlockTimer::unAssign(loader.get());
-    ++state().completed;
+    ++downloadState().completed;
     auto info = loader->resInfo();
     if (info && info->targetBuffer()) info->targetBuffer()->addRes(loader.get());
     sendAbout(DownloadEvent::LOAD_COMPLETE, *loader);
@@ -153,7 +153,7 @@ void subscribe(const std::shared_ptr<ResLoader>& loader) {
 }
 
 void ensureBlockListener() {
-    auto& s = state();
+    auto& s = downloadState();
     if (s.blockedListener) return;
     s.blockedListener = CheckBlockTimer::addEventListener(DownloadEvent::RES_LOAD_BLOCKED, [](platform::Event& e) {
         if (auto* blocked = dynamic_cast<BlockedEvent*>(&e)) {
@@ -164,7 +164,7 @@ void ensureBlockListener() {
 }
 
 void checkMaxSync() {
-    auto& s = state();
+    auto& s = downloadState();
     if (s.stallCount > 3 && s.maxSync > DownloadManager::MAX_SYNC_LOWERED)
         s.maxSync = DownloadManager::MAX_SYNC_LOWERED;
 }
@@ -172,13 +172,13 @@ void checkMaxSync() {
 void startLoader(const std::shared_ptr<ResInfo>& info) {
     auto loader = std::make_shared<ResLoader>(info);
     subscribe(loader);
-    state().loading.push_back(loader);
+    downloadState().loading.push_back(loader);
     CheckBlockTimer::assign(loader);
     loader->load();
 }
 
 void loadNextRes() {
-    auto& s = state();
+    auto& s = downloadState();
     checkMaxSync();
     if (s.loading.size() >= s.maxSync) return;
     if (!s.high.empty()) {
@@ -208,7 +208,7 @@ void loadNextRes() {
 void displaceOne() {
     std::shared_ptr<ResLoader> chosen;
     double best = 2;
-    for (auto& loader : state().loading) {
+    for (auto& loader : downloadState().loading) {
         auto info = loader->resInfo();
         if (!info || info->priority() == DownLoadPriorityType::IMMEDIATELY) continue;
         auto st = loader->stateInfo();
@@ -227,7 +227,7 @@ void insertBefore(Queue& queue, const std::shared_ptr<ResInfo>& info, std::strin
 }
 
 void loadRes(const std::shared_ptr<ResInfo>& info) {
-    auto& s = state();
+    auto& s = downloadState();
     std::string p = info->priority();
     if (p == DownLoadPriorityType::IMMEDIATELY) {
         if (s.loading.size() >= s.maxSync) displaceOne();
@@ -267,7 +267,7 @@ void removeWaiting(Queue& queue, std::uint32_t rid) {
 }
 
 void cancelResByID(std::uint32_t rid, bool cancelLoading, bool silent) {
-    auto& s = state();
+    auto& s = downloadState();
     if (cancelLoading) {
         auto running = s.loading;  // listeners may change the set
         for (auto& loader : running) {
@@ -314,7 +314,7 @@ void DownloadManager::cancelByCaption(const std::string& caption, bool asPrefix,
         return asPrefix ? info->caption().starts_with(caption) : info->caption() == caption;
     };
     std::vector<std::uint32_t> ids;
-    auto& s = state();
+    auto& s = downloadState();
     if (cancelLoading)
         for (auto& loader : s.loading)
             if (matches(loader->resInfo())) ids.push_back(loader->resInfo()->RID());
@@ -331,14 +331,14 @@ void DownloadManager::addEventListener(std::string_view type, const platform::Li
         source().addEventListener(type, key, std::move(listener), false, priority);
         return;
     }
-    state().perRequest.emplace_back(rid, key);
+    downloadState().perRequest.emplace_back(rid, key);
     source().addEventListener(std::string(type) + std::to_string(rid), key, std::move(listener), false, priority);
 }
 
 void DownloadManager::removeEventListener(std::string_view type, const platform::ListenerKey& key) {
     // Listeners leave as their owners go, also when the run's downloads are
     // gone before them (the run ending): then there is nothing to remove.
-    State* run = platform::lookupService<State>();
+    DownloadState* run = platform::lookupService<DownloadState>();
     if (!run || !run->source) return;
     run->source->removeEventListener(type, key);
     auto& list = run->perRequest;
@@ -351,17 +351,17 @@ void DownloadManager::removeEventListener(std::string_view type, const platform:
     }
 }
 
-std::uint32_t DownloadManager::completedCount() { return state().completed; }
-std::uint32_t DownloadManager::failedCount() { return state().failed; }
-std::uint32_t DownloadManager::maxSync() { return state().maxSync; }
-int DownloadManager::stallCount() { return state().stallCount; }
-const std::vector<std::shared_ptr<ResLoader>>& DownloadManager::loadingQueue() { return state().loading; }
-const std::deque<std::shared_ptr<ResInfo>>& DownloadManager::highQueue() { return state().high; }
-const std::deque<std::shared_ptr<ResInfo>>& DownloadManager::lowQueue() { return state().low; }
-const std::deque<std::shared_ptr<ResInfo>>& DownloadManager::idleQueue() { return state().idle; }
+std::uint32_t DownloadManager::completedCount() { return downloadState().completed; }
+std::uint32_t DownloadManager::failedCount() { return downloadState().failed; }
+std::uint32_t DownloadManager::maxSync() { return downloadState().maxSync; }
+int DownloadManager::stallCount() { return downloadState().stallCount; }
+const std::vector<std::shared_ptr<ResLoader>>& DownloadManager::loadingQueue() { return downloadState().loading; }
+const std::deque<std::shared_ptr<ResInfo>>& DownloadManager::highQueue() { return downloadState().high; }
+const std::deque<std::shared_ptr<ResInfo>>& DownloadManager::lowQueue() { return downloadState().low; }
+const std::deque<std::shared_ptr<ResInfo>>& DownloadManager::idleQueue() { return downloadState().idle; }
 
 void DownloadManager::reset() {
-    auto& s = state();
+    auto& s = downloadState();
     for (auto& loader : s.loading) {
         loader->removeAllEventListeners();
         loader->destroy();

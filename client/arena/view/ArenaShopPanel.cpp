@@ -20,7 +20,7 @@ namespace {
 constexpr int WARNING_NO_EMBLEMS = 2500;
 constexpr int BOX_EXCHANGE = 2502;
 
-std::shared_ptr<GameLogic::PlayerBaseInfo> base() {
+std::shared_ptr<GameLogic::PlayerBaseInfo> shopBase() {
     auto p = CommonUtils::GetPlayer();
     return p ? p->baseInfo : nullptr;
 }
@@ -147,7 +147,7 @@ void ArenaShopPanel::onPage() {
 }
 
 void ArenaShopPanel::draw() {
-    auto b = base();
+    auto b = shopBase();
     const int realm = b ? b->jingjie : 0;
     for (int i = 0; i < ITEM_COUNTS; ++i) {
         const std::size_t e = static_cast<std::size_t>(i + ITEM_COUNTS * (page_ - 1));
@@ -163,14 +163,14 @@ void ArenaShopPanel::updataListData() {
 }
 
 void ArenaShopPanel::updatePlayer() {
-    auto b = base();
+    auto b = shopBase();
     if (!b) return;
     art::setText(art::field(ui_.get(), "coinTf"), std::to_string(b->muyehuiji));
     if (auto badge = art::clip(ui_.get(), "rank")) badge->gotoAndStop(b->jingjie + 1);
 }
 
 void ArenaShopPanel::onExchange(const AreanExchangeShopInfo& vo, const utils::ArenaExchangeCfg& cfg) {
-    auto b = base();
+    auto b = shopBase();
     if (!b || b->muyehuiji < cfg.price) {
         mathext::openWarning(WARNING_NO_EMBLEMS);
         return;

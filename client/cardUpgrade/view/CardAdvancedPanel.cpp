@@ -34,10 +34,10 @@ namespace {
 
 using GameLogic::mathext;
 using Share = shareDataModule::ShareDataProxy;
-constexpr std::uint32_t kCardArt = 99006;
+constexpr std::uint32_t kAdvancedCardArt = 99006;
 
 template <class T>
-std::shared_ptr<T> childOf(const std::shared_ptr<platform::DisplayObjectContainer>& c, const std::string& name) {
+std::shared_ptr<T> advancedChild(const std::shared_ptr<platform::DisplayObjectContainer>& c, const std::string& name) {
     return c ? std::dynamic_pointer_cast<T>(c->getChildByName(name)) : nullptr;
 }
 
@@ -46,7 +46,7 @@ void show(const std::shared_ptr<platform::DisplayObjectContainer>& c, const std:
 }
 
 void frameOf(const std::shared_ptr<platform::DisplayObjectContainer>& c, const std::string& name, int frame) {
-    if (auto clip = childOf<platform::MovieClip>(c, name)) clip->gotoAndStop(std::max(1, frame));
+    if (auto clip = advancedChild<platform::MovieClip>(c, name)) clip->gotoAndStop(std::max(1, frame));
 }
 
 std::shared_ptr<Share> store() { return std::dynamic_pointer_cast<Share>(utils::Module::RetrieveProxy(Share::NAME)); }
@@ -96,7 +96,7 @@ void CardAdvancedPanel::clearTarget() {
 // ------------------------------------------------------------------ cell
 
 CardAdvanceMetalItem::CardAdvanceMetalItem(std::shared_ptr<platform::DisplayObjectContainer> ui) : ui_(std::move(ui)) {
-    if (auto slot = childOf<platform::DisplayObjectContainer>(ui_, "cardMc"))
+    if (auto slot = advancedChild<platform::DisplayObjectContainer>(ui_, "cardMc"))
         slot_ = std::make_unique<GameLogic::ItemLabel>(slot, 1);
 }
 
@@ -107,11 +107,11 @@ void CardAdvanceMetalItem::updateData(std::shared_ptr<GameLogic::Item> item, con
     // An emptied cell keeps its label alive: the panel fills it again for the
     // next card or tab.
     if (slot_) slot_->setItemVo(item_, {}, false, item_ && grey);
-    if (auto tf = childOf<platform::TextField>(ui_, "cardTf")) tf->setText(label);
+    if (auto tf = advancedChild<platform::TextField>(ui_, "cardTf")) tf->setText(label);
 }
 
 std::string CardAdvanceMetalItem::label() const {
-    auto tf = childOf<platform::TextField>(ui_, "cardTf");
+    auto tf = advancedChild<platform::TextField>(ui_, "cardTf");
     return tf ? tf->text() : std::string();
 }
 
@@ -127,9 +127,9 @@ CardAdvancedPanel::CardAdvancedPanel(std::shared_ptr<platform::DisplayObjectCont
                                      std::function<void()> advance)
     : ui_(std::move(ui)), proxy_(proxy), advance_(std::move(advance)) {
     if (!ui_) return;
-    targetMc = childOf<platform::DisplayObjectContainer>(ui_, "targetMc");
+    targetMc = advancedChild<platform::DisplayObjectContainer>(ui_, "targetMc");
     // The cover over an empty target lets the touch through to the target area.
-    if (auto cover = childOf<platform::DisplayObjectContainer>(ui_, "masklv")) {
+    if (auto cover = advancedChild<platform::DisplayObjectContainer>(ui_, "masklv")) {
         cover->setMouseEnabled(false);
         cover->setMouseChildren(false);
     }
@@ -141,29 +141,29 @@ CardAdvancedPanel::CardAdvancedPanel(std::shared_ptr<platform::DisplayObjectCont
     }
     if (targetMc) targetMc->addEventListener(platform::MouseEvent::CLICK, [this](platform::Event&) { onCard(); });
     for (int i = 0; i < JINJIE_MAT_COUNT; ++i)
-        if (auto c = childOf<platform::DisplayObjectContainer>(ui_, "mat" + std::to_string(i))) {
+        if (auto c = advancedChild<platform::DisplayObjectContainer>(ui_, "mat" + std::to_string(i))) {
             cells_[static_cast<std::size_t>(i)] = std::make_unique<CardAdvanceMetalItem>(c);
             auto* cell = cells_[static_cast<std::size_t>(i)].get();
             c->addEventListener(platform::MouseEvent::CLICK, [this, cell](platform::Event&) { onMaterial(*cell); });
             c->setVisible(false);
         }
-    if (auto btn = childOf<platform::DisplayObjectContainer>(ui_, "advancedBtn")) {
+    if (auto btn = advancedChild<platform::DisplayObjectContainer>(ui_, "advancedBtn")) {
         advancedBtn = std::make_shared<zek::TouchButton>(btn);
         advancedBtn->addEventListener(zek::TouchButton::RELEASE, [this](platform::Event&) { onAdvance(); });
     }
-    if (auto btn = childOf<platform::DisplayObjectContainer>(ui_, "lowBtn")) {
+    if (auto btn = advancedChild<platform::DisplayObjectContainer>(ui_, "lowBtn")) {
         lowBtn = std::make_shared<zek::TouchButton>(btn);
         lowBtn->addEventListener(zek::TouchButton::RELEASE, [this](platform::Event&) { onDeflate(); });
     }
     auto digits = [this](const char* name) -> std::unique_ptr<GameLogic::NumberBitmapRanger> {
-        auto c = childOf<platform::DisplayObjectContainer>(ui_, name);
+        auto c = advancedChild<platform::DisplayObjectContainer>(ui_, name);
         return c ? std::make_unique<GameLogic::NumberBitmapRanger>(c) : nullptr;
     };
     num1_ = digits("num1");
     num2_ = digits("num2");
     levelDigits_ = digits("dengji");
-    if (auto lv = childOf<platform::DisplayObjectContainer>(ui_, "cardLevel"))
-        if (auto d = childOf<platform::DisplayObjectContainer>(lv, "level"))
+    if (auto lv = advancedChild<platform::DisplayObjectContainer>(ui_, "cardLevel"))
+        if (auto d = advancedChild<platform::DisplayObjectContainer>(lv, "level"))
             qualityDigits_ = std::make_unique<GameLogic::NumberBitmapRanger>(d);
     for (const char* name : {"cardLevel", "zhengPic", "p0Tf", "p10Tf", "p20Tf", "xiaohaoMc", "up_txtmc", "low_txtmc"})
         show(ui_, name, false);
@@ -184,16 +184,17 @@ void CardAdvancedPanel::setVisible(bool on) {
 }
 
 void CardAdvancedPanel::setText(const std::string& field, const std::string& text) {
-    if (auto tf = childOf<platform::TextField>(ui_, field)) tf->setText(text);
-    auto box = childOf<platform::DisplayObjectContainer>(ui_, "xiaohaoMc");
+    if (auto tf = advancedChild<platform::TextField>(ui_, field)) tf->setText(text);
+    auto box = advancedChild<platform::DisplayObjectContainer>(ui_, "xiaohaoMc");
     if (field == "costTf")
-        if (auto tf = childOf<platform::TextField>(box, "costTf")) tf->setText(text);
+        if (auto tf = advancedChild<platform::TextField>(box, "costTf")) tf->setText(text);
 }
 
 std::string CardAdvancedPanel::text(const std::string& field) const {
-    std::shared_ptr<platform::TextField> tf = childOf<platform::TextField>(ui_, field);
+    std::shared_ptr<platform::TextField> tf = advancedChild<platform::TextField>(ui_, field);
     if (!tf && field == "costTf")
-        tf = childOf<platform::TextField>(childOf<platform::DisplayObjectContainer>(ui_, "xiaohaoMc"), "costTf");
+        tf = advancedChild<platform::TextField>(advancedChild<platform::DisplayObjectContainer>(ui_, "xiaohaoMc"),
+                                                "costTf");
     return tf ? tf->text() : std::string();
 }
 
@@ -278,11 +279,11 @@ void CardAdvancedPanel::setItem(std::shared_ptr<GameLogic::FighterCard> card, in
                 }
         show(ui_, name, talent != 0);
         if (!talent) continue;
-        auto marker = childOf<platform::MovieClip>(ui_, name);
+        auto marker = advancedChild<platform::MovieClip>(ui_, name);
         if (!marker) continue;
         marker->gotoAndStop(q < s ? 2 : 1);
         frameOf(marker, "jiesuoType", talent);
-        if (auto tf = childOf<platform::TextField>(marker, "jiesuoTf"))
+        if (auto tf = advancedChild<platform::TextField>(marker, "jiesuoTf"))
             tf->setText(q < s ? utils::CommonUtils::GetUiTipsText(TEXT_TALENT_STEP, s) : "");
     }
     for (int i = 0; i < STEPS; ++i) frameOf(ui_, "bar" + std::to_string(i), i < q ? 1 : 2);
@@ -298,7 +299,7 @@ void CardAdvancedPanel::setItem(std::shared_ptr<GameLogic::FighterCard> card, in
     frameOf(ui_, "gongsufang", kind);
     if (targetMc) {
         clearTarget();
-        GameLogic::IconResManager::loadCreatureIcon(f.appr, kCardArt, targetMc);
+        GameLogic::IconResManager::loadCreatureIcon(f.appr, kAdvancedCardArt, targetMc);
     }
     show(ui_, "CardTypeMc", true);
     frameOf(ui_, "CardTypeMc", f.starlv);
@@ -327,7 +328,8 @@ void CardAdvancedPanel::setItem(std::shared_ptr<GameLogic::FighterCard> card, in
         } else {
             show(ui_, "jinjieTipTf", false);
             show(ui_, "xiaohaoMc", q < STEPS);
-            if (auto box = childOf<platform::DisplayObjectContainer>(ui_, "xiaohaoMc")) frameOf(box, "type_mc", 1);
+            if (auto box = advancedChild<platform::DisplayObjectContainer>(ui_, "xiaohaoMc"))
+                frameOf(box, "type_mc", 1);
             if (advancedBtn) advancedBtn->setEnabled(q < STEPS);
         }
         if (N) {
@@ -363,7 +365,8 @@ void CardAdvancedPanel::setItem(std::shared_ptr<GameLogic::FighterCard> card, in
         show(ui_, "jinjieTipTf", false);
         if (q > 0) {
             show(ui_, "xiaohaoMc", true);
-            if (auto box = childOf<platform::DisplayObjectContainer>(ui_, "xiaohaoMc")) frameOf(box, "type_mc", 2);
+            if (auto box = advancedChild<platform::DisplayObjectContainer>(ui_, "xiaohaoMc"))
+                frameOf(box, "type_mc", 2);
         }
         if (lowBtn) lowBtn->setEnabled(q > 0);
         if (!R) {

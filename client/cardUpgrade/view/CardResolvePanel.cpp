@@ -27,11 +27,11 @@ namespace cardUpgrade {
 namespace {
 
 template <class T>
-std::shared_ptr<T> childOf(const std::shared_ptr<platform::DisplayObjectContainer>& c, const std::string& name) {
+std::shared_ptr<T> resolveChild(const std::shared_ptr<platform::DisplayObjectContainer>& c, const std::string& name) {
     return c ? std::dynamic_pointer_cast<T>(c->getChildByName(name)) : nullptr;
 }
 
-void show(const std::shared_ptr<platform::DisplayObjectContainer>& c, const std::string& name, bool on) {
+void showResolveChild(const std::shared_ptr<platform::DisplayObjectContainer>& c, const std::string& name, bool on) {
     if (auto o = c ? c->getChildByName(name) : nullptr) o->setVisible(on);
 }
 
@@ -54,17 +54,17 @@ OneKeyView::OneKeyView(std::shared_ptr<platform::DisplayObjectContainer> ui, std
     : ui_(std::move(ui)) {
     if (!ui_) return;
     for (int i = 0; i < 4; ++i)
-        if (auto o = childOf<platform::DisplayObjectContainer>(ui_, "seleted_" + std::to_string(i))) {
-            show(o, "seleted", false);
+        if (auto o = resolveChild<platform::DisplayObjectContainer>(ui_, "seleted_" + std::to_string(i))) {
+            showResolveChild(o, "seleted", false);
             o->addEventListener(platform::MouseEvent::CLICK, [this, i](platform::Event&) { toggle(i); });
         }
-    if (auto b = childOf<platform::DisplayObjectContainer>(ui_, "sureBtn")) {
+    if (auto b = resolveChild<platform::DisplayObjectContainer>(ui_, "sureBtn")) {
         sure_ = std::make_shared<zek::TouchButton>(b);
         sure_->addEventListener(zek::TouchButton::RELEASE, [](platform::Event&) {
             utils::Module::SendNotification(CardUpgradeProxy::ONE_KEY_RESOLVE);
         });
     }
-    if (auto b = childOf<platform::DisplayObjectContainer>(ui_, "cancleBtn")) {
+    if (auto b = resolveChild<platform::DisplayObjectContainer>(ui_, "cancleBtn")) {
         cancel_ = std::make_shared<zek::TouchButton>(b);
         cancel_->addEventListener(zek::TouchButton::RELEASE, [onClose](platform::Event&) {
             if (onClose) onClose();
@@ -82,7 +82,8 @@ void OneKeyView::toggle(int option) {
     if (option < 0 || option > 3) return;
     auto& on = selected_[static_cast<std::size_t>(option)];
     on = !on;
-    show(childOf<platform::DisplayObjectContainer>(ui_, "seleted_" + std::to_string(option)), "seleted", on);
+    showResolveChild(resolveChild<platform::DisplayObjectContainer>(ui_, "seleted_" + std::to_string(option)),
+                     "seleted", on);
 }
 
 std::vector<int> OneKeyView::chosen() const {
@@ -108,8 +109,8 @@ CardResolvePanel::CardResolvePanel(std::shared_ptr<platform::DisplayObjectContai
                                    CardUpgradeProxy& proxy, std::shared_ptr<platform::DisplayObjectContainer> layer)
     : ui_(std::move(ui)), run_(run), proxy_(proxy), layer_(std::move(layer)) {
     if (!ui_) return;
-    auto area = childOf<platform::DisplayObjectContainer>(ui_, "scroll_area");
-    content_ = childOf<platform::DisplayObjectContainer>(area, "content_mc");
+    auto area = resolveChild<platform::DisplayObjectContainer>(ui_, "scroll_area");
+    content_ = resolveChild<platform::DisplayObjectContainer>(area, "content_mc");
     if (auto pos = content_ ? content_->getChildByName("pos") : nullptr) {
         tileW_ = pos->width();
         tileH_ = pos->height();
@@ -121,22 +122,22 @@ CardResolvePanel::CardResolvePanel(std::shared_ptr<platform::DisplayObjectContai
         } catch (const std::exception& e) {
             platform::logWarning(std::string("card resolve: no scroller: ") + e.what());
         }
-    if (auto b = childOf<platform::DisplayObjectContainer>(ui_, "resolveBtn")) {
+    if (auto b = resolveChild<platform::DisplayObjectContainer>(ui_, "resolveBtn")) {
         resolveBtn_ = std::make_shared<zek::TouchButton>(b);
         resolveBtn_->addEventListener(zek::TouchButton::RELEASE, [this](platform::Event&) { resolve(); });
     }
-    if (auto b = childOf<platform::DisplayObjectContainer>(ui_, "oneKeyBtn")) {
+    if (auto b = resolveChild<platform::DisplayObjectContainer>(ui_, "oneKeyBtn")) {
         oneKeyBtn_ = std::make_shared<zek::TouchButton>(b);
         oneKeyBtn_->addEventListener(zek::TouchButton::RELEASE, [this](platform::Event&) { onOneKeyBtn(); });
     }
     for (int i = 0; i < CONST_NUM; ++i)
-        if (auto s = childOf<platform::DisplayObjectContainer>(ui_, "slot_" + std::to_string(i))) {
+        if (auto s = resolveChild<platform::DisplayObjectContainer>(ui_, "slot_" + std::to_string(i))) {
             slots_[static_cast<std::size_t>(i)] = std::make_unique<GameLogic::CardSlot>(s, i);
             s->setVisible(false);
         }
-    if (auto tf = childOf<platform::TextField>(ui_, "numTf")) tf->setText("0");
-    show(ui_, "noselcard_mc", true);
-    show(ui_, "nocard_mc", false);
+    if (auto tf = resolveChild<platform::TextField>(ui_, "numTf")) tf->setText("0");
+    showResolveChild(ui_, "noselcard_mc", true);
+    showResolveChild(ui_, "nocard_mc", false);
 }
 
 CardResolvePanel::~CardResolvePanel() { release(); }
@@ -159,17 +160,17 @@ void CardResolvePanel::updateData(int preselect) {
     if (content_) content_->removeChildren();
     selection_.clear();
     if (resolveBtn_) resolveBtn_->setEnabled(false);
-    show(ui_, "noselcard_mc", true);
+    showResolveChild(ui_, "noselcard_mc", true);
     if (scroll_) scroll_->setPosition(0);
-    if (auto tf = childOf<platform::TextField>(ui_, "numTf")) tf->setText("0");
+    if (auto tf = resolveChild<platform::TextField>(ui_, "numTf")) tf->setText("0");
     cards_ = proxy_.getCanResolveCardItem();
     std::stable_sort(cards_.begin(), cards_.end(),
                      [](const auto& a, const auto& b) { return starOf(*a) < starOf(*b); });
     if (cards_.empty()) {
-        show(ui_, "nocard_mc", true);
+        showResolveChild(ui_, "nocard_mc", true);
         return;
     }
-    show(ui_, "nocard_mc", false);
+    showResolveChild(ui_, "nocard_mc", false);
     auto& art = run_.ensure<platform::SymbolTable>();
     for (std::size_t i = 0; i < cards_.size(); ++i) {
         auto tileArt = art.createSprite("resolve_card");
@@ -215,9 +216,9 @@ std::pair<int, int> CardResolvePanel::preview(int slot) const { return shown_[st
 
 void CardResolvePanel::updatePreview() {
     const int n = chosenCount();
-    show(ui_, "noselcard_mc", n == 0);
+    showResolveChild(ui_, "noselcard_mc", n == 0);
     if (resolveBtn_) resolveBtn_->setEnabled(n > 0);
-    if (auto tf = childOf<platform::TextField>(ui_, "numTf")) tf->setText(std::to_string(n));
+    if (auto tf = resolveChild<platform::TextField>(ui_, "numTf")) tf->setText(std::to_string(n));
     int soul = 0, exp = 0;
     for (int i : selection_) {
         const auto& item = cards_[static_cast<std::size_t>(i)];

@@ -36,7 +36,7 @@ std::shared_ptr<T> childOf(const std::shared_ptr<platform::DisplayObjectContaine
     return c ? std::dynamic_pointer_cast<T>(c->getChildByName(name)) : nullptr;
 }
 
-void show(const std::shared_ptr<platform::DisplayObjectContainer>& c, const char* name, bool on) {
+void showUpgradeChild(const std::shared_ptr<platform::DisplayObjectContainer>& c, const char* name, bool on) {
     if (auto o = c ? c->getChildByName(name) : nullptr) o->setVisible(on);
 }
 
@@ -107,7 +107,7 @@ CardUpgradePanel::CardUpgradePanel(std::shared_ptr<platform::DisplayObjectContai
     if (auto lv = childOf<platform::DisplayObjectContainer>(ui_, "cardLevel"))
         if (auto d = childOf<platform::DisplayObjectContainer>(lv, "level"))
             qualityDigits_ = std::make_unique<GameLogic::NumberBitmapRanger>(d);
-    for (const char* name : {"zhengPic", "eff1", "eff2", "all_eat_eff"}) show(ui_, name, false);
+    for (const char* name : {"zhengPic", "eff1", "eff2", "all_eat_eff"}) showUpgradeChild(ui_, name, false);
     clearPanel();
 }
 
@@ -136,7 +136,7 @@ void CardUpgradePanel::stopBlink() {
 }
 
 void CardUpgradePanel::clearPanel() {
-    show(ui_, "masklv", true);
+    showUpgradeChild(ui_, "masklv", true);
     stopFrame();
     if (targetMc) clearTarget();
     if (auto name = childOf<platform::DisplayObjectContainer>(ui_, "CardName")) name->removeChildren();
@@ -149,9 +149,9 @@ void CardUpgradePanel::clearPanel() {
     setText("costTf", "0");
     if (preview_) preview_->setWidth(0);
     if (bar_) bar_->reset();
-    show(ui_, "CardTypeMc", false);
-    show(ui_, "dengji", false);
-    show(ui_, "cardLevel", false);
+    showUpgradeChild(ui_, "CardTypeMc", false);
+    showUpgradeChild(ui_, "dengji", false);
+    showUpgradeChild(ui_, "cardLevel", false);
     frameOf(ui_, "cardBg", 2);
     frameOf(ui_, "gongsufang", 4);
     lastGuid_.clear();
@@ -184,8 +184,8 @@ void CardUpgradePanel::setItem(std::shared_ptr<GameLogic::FighterCard> card) {
         if (auto o = ui_->getChildByName("lv1Tf")) o->setAlpha(0);
     }
     proxy_.curCard = card;
-    show(ui_, "masklv", false);
-    show(ui_, "CardTypeMc", true);
+    showUpgradeChild(ui_, "masklv", false);
+    showUpgradeChild(ui_, "CardTypeMc", true);
     frameOf(ui_, "CardTypeMc", f.starlv);
     frameOf(ui_, "cardBg", 1);
     auto row = utils::ConfigResManager::instance().getFighterInfoById(f.id);
@@ -194,12 +194,12 @@ void CardUpgradePanel::setItem(std::shared_ptr<GameLogic::FighterCard> card) {
             kind = std::stoi(row->type);
         } catch (const std::exception&) {}
     frameOf(ui_, "gongsufang", kind);
-    show(ui_, "dengji", true);
+    showUpgradeChild(ui_, "dengji", true);
     if (levelDigits_) {
         levelDigits_->setNumber(f.level);
         levelDigits_->rightAlign();
     }
-    show(ui_, "cardLevel", f.quality > 0);
+    showUpgradeChild(ui_, "cardLevel", f.quality > 0);
     if (qualityDigits_ && f.quality > 0) {
         qualityDigits_->setNumber(f.quality);
         qualityDigits_->rightAlign();

@@ -21,7 +21,7 @@ namespace clawCard {
 using GameLogic::IconResManager;
 
 namespace {
-constexpr int FRAME_EXP = 1, FRAME_FIGHTER = 2;
+constexpr int MULTIPLE_FRAME_EXP = 1, MULTIPLE_FRAME_FIGHTER = 2;
 }
 
 MultipleCardPanel::MultipleCardPanel(std::shared_ptr<platform::MovieClip> a, std::function<int()> tickets)
@@ -114,14 +114,14 @@ void MultipleCardPanel::drawCard(const GameLogic::ItemPtr& item) {
         art::frame(mc_.get(), "gongsufang", look::typeFrame(*fighter));
         if (name) IconResManager::loadCreatureNameIcon(fighter->appr, look::CARD_PICTURE, name, {}, true);
         if (card_) {
-            card_->gotoAndStop(FRAME_FIGHTER);
+            card_->gotoAndStop(MULTIPLE_FRAME_FIGHTER);
             picture = card_->getChild<platform::DisplayObjectContainer>("fitConMc");
             if (picture) IconResManager::loadCreatureIcon(fighter->appr, look::CARD_PICTURE, picture);
             art::frame(card_.get(), "CardTypeMc", look::starFrame(*fighter));
         }
         return;
     }
-    if (card_) card_->gotoAndStop(FRAME_EXP);
+    if (card_) card_->gotoAndStop(MULTIPLE_FRAME_EXP);
     if (!look::isExpCard(item.get())) return;
     const int c = look::expClass(item->ItemID());
     if (c > 0) {

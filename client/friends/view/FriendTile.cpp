@@ -21,12 +21,12 @@ namespace {
 
 using Container = platform::DisplayObjectContainer;
 
-std::shared_ptr<zek::TouchButton> buttonOf(const std::shared_ptr<Container>& art, const char* name) {
+std::shared_ptr<zek::TouchButton> tileButton(const std::shared_ptr<Container>& art, const char* name) {
     auto skin = art ? art->getChild<Container>(name) : nullptr;
     return skin ? zek::TouchButton::overArt(skin) : nullptr;
 }
 
-void show(const std::shared_ptr<zek::TouchButton>& b, bool on) {
+void showTileButton(const std::shared_ptr<zek::TouchButton>& b, bool on) {
     if (b && b->skin) b->skin->setVisible(on);
 }
 
@@ -52,7 +52,7 @@ FriendTile::FriendTile(std::shared_ptr<platform::DisplayObjectContainer> ui, std
     presented_ = ui_->getChildByName("presented_mc");
     applyed_ = ui_->getChildByName("applyed_mc");
     const auto on = [this](std::shared_ptr<zek::TouchButton>& b, const char* name, void (FriendTile::*fn)()) {
-        b = buttonOf(ui_, name);
+        b = tileButton(ui_, name);
         if (b)
             b->addEventListener(platform::MouseEvent::CLICK, platform::ListenerKey(this),
                                 [this, fn](platform::Event&) { (this->*fn)(); });
@@ -86,26 +86,26 @@ void FriendTile::setVo(std::shared_ptr<utils::PersonVO> person) {
 void FriendTile::setType(int kind) {
     type_ = kind;
     for (const auto* b : {&presentBtn_, &functionBtn_, &applyBtn_, &agreeBtn_, &rejectBtn_, &receiveBtn_})
-        show(*b, false);
+        showTileButton(*b, false);
     if (presented_) presented_->setVisible(false);
     if (applyed_) applyed_->setVisible(false);
     const bool given = vo_ && vo_->vigourGived;
     const bool applied = vo_ && vo_->applyedType != 0;
     switch (kind) {
     case KIND_FRIEND:
-        show(functionBtn_, true);
-        show(presentBtn_, !given);
+        showTileButton(functionBtn_, true);
+        showTileButton(presentBtn_, !given);
         if (presented_) presented_->setVisible(given);
         break;
     case KIND_STRANGER:
-        show(applyBtn_, !applied);
+        showTileButton(applyBtn_, !applied);
         if (applyed_) applyed_->setVisible(applied);
         break;
     case KIND_APPLICATION:
-        show(agreeBtn_, true);
-        show(rejectBtn_, true);
+        showTileButton(agreeBtn_, true);
+        showTileButton(rejectBtn_, true);
         break;
-    case KIND_VIGOUR: show(receiveBtn_, true); break;
+    case KIND_VIGOUR: showTileButton(receiveBtn_, true); break;
     default: break;
     }
 }

@@ -31,7 +31,9 @@ constexpr const char* kPreview[] = {"nameTf",     "addMc1",    "addMc2",     "ra
                                     "bnameTf22",  "bnumTf2",   "anumTf2",    "slot_0",  "slot_1",     "hasNumTf1",
                                     "needNumTf1", "hasNumTf2", "needNumTf2", "costTf",  "BefumoNumTf"};
 
-std::shared_ptr<Share> sharedData() { return std::dynamic_pointer_cast<Share>(Module::RetrieveProxy(Share::NAME)); }
+std::shared_ptr<Share> enchantSharedData() {
+    return std::dynamic_pointer_cast<Share>(Module::RetrieveProxy(Share::NAME));
+}
 
 // The enchant row of a type at a level, or none.
 std::shared_ptr<utils::GemFumoVo> rowOf(int type, int level) {
@@ -144,7 +146,7 @@ void EnchantPanel::updateEchantPreview(const GameLogic::ItemPtr& item) {
     set("costTf", std::to_string(costs ? costs->costNum1 : 0));
     const int ids[2] = {costs ? costs->costTy2 : 0, costs ? costs->costTy3 : 0};
     const int need[2] = {costs ? costs->costNum2 : 0, costs ? costs->costNum3 : 0};
-    auto share = sharedData();
+    auto share = enchantSharedData();
     bool enough = true;
     for (std::size_t i = 0; i < 2; ++i) {
         materials_[i] = ids[i] > 0 ? GameLogic::ItemFactory::CreateItemById(ids[i]) : nullptr;

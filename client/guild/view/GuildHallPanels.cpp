@@ -40,7 +40,7 @@ using utils::Module;
 namespace {
 
 template <class Request, class... A>
-void sendWithSpinner(A&&... args) {
+void sendHallRequest(A&&... args) {
     utils::LoadingBar::show();
     Request r(std::forward<A>(args)...);
     SocketConnection::sendBin(r);
@@ -79,7 +79,7 @@ GuildNoticePanel::GuildNoticePanel(std::shared_ptr<platform::DisplayObjectContai
                 e.preventDefault();
         });
     }
-    buttons_.add(panel_.get(), "okBtn", [this] { sendWithSpinner<ReqEditNoticeCntPtl>(text()); });
+    buttons_.add(panel_.get(), "okBtn", [this] { sendHallRequest<ReqEditNoticeCntPtl>(text()); });
 }
 
 GuildNoticePanel::~GuildNoticePanel() { destroy(); }
@@ -106,7 +106,7 @@ GuildSetupPanel::GuildSetupPanel(std::shared_ptr<platform::DisplayObjectContaine
     buttons_.add(c, "stateRBtn", [this] { step(1, 0); });
     buttons_.add(c, "limitLBtn", [this] { step(0, -1); });
     buttons_.add(c, "limitRBtn", [this] { step(0, 1); });
-    buttons_.add(c, "okBtn", [this] { sendWithSpinner<ReqChangeGuildBaseInfoCntPtl>(emblem_, index_ - 1, limit_); });
+    buttons_.add(c, "okBtn", [this] { sendHallRequest<ReqChangeGuildBaseInfoCntPtl>(emblem_, index_ - 1, limit_); });
 }
 
 GuildSetupPanel::~GuildSetupPanel() { destroy(); }
@@ -274,7 +274,7 @@ void GuildSigninPanel::signIn(int type) {
                                  shareDataModule::ShareDataProxy::OPEN_CHARGE_CONFIRM);
         return;
     }
-    sendWithSpinner<SignInGuildCntPtl>(type);
+    sendHallRequest<SignInGuildCntPtl>(type);
 }
 
 void GuildSigninPanel::destroy() {
@@ -291,7 +291,7 @@ void GuildSigninPanel::destroy() {
 GuildWorshipPanel::GuildWorshipPanel(std::shared_ptr<platform::DisplayObjectContainer> ui,
                                      std::function<bool()> worshipped)
     : PopupView(std::move(ui)), worshipped_(std::move(worshipped)) {
-    buttons_.add(panel_.get(), "receiveBtn", [] { sendWithSpinner<ReqGetGuildBeWorshipAwardCntPtl>(); });
+    buttons_.add(panel_.get(), "receiveBtn", [] { sendHallRequest<ReqGetGuildBeWorshipAwardCntPtl>(); });
 }
 
 GuildWorshipPanel::~GuildWorshipPanel() { destroy(); }
@@ -331,7 +331,7 @@ GuildSkillPanel::GuildSkillPanel(std::shared_ptr<platform::DisplayObjectContaine
         auto tile = art::box(c, "skill_tile_" + std::to_string(i));
         buttons_.add(tile.get(), "btnMc", "btnMc_" + std::to_string(i), [this, i] {
             const auto& row = shown_[static_cast<std::size_t>(i)];
-            if (row) sendWithSpinner<ReqGainGuildSkillCntPtl>(row->skillId, row->level);
+            if (row) sendHallRequest<ReqGainGuildSkillCntPtl>(row->skillId, row->level);
         });
         buttons_.add(tile.get(), "iconMc", "iconMc_" + std::to_string(i), [this, i] {
             const auto& row = shown_[static_cast<std::size_t>(i)];
@@ -452,7 +452,7 @@ GuildShopPanel::GuildShopPanel(std::shared_ptr<platform::DisplayObjectContainer>
         art::show(slot.get(), "islock_mc", false);
         buttons_.add(slot.get(), "buyBtn", "buyBtn_" + n, [this, i] {
             if (static_cast<std::size_t>(i) < goods_.size())
-                sendWithSpinner<shareDataModule::ReqBuyInRandomShopCntPtl>(SHOP_TYPE,
+                sendHallRequest<shareDataModule::ReqBuyInRandomShopCntPtl>(SHOP_TYPE,
                                                                            goods_[static_cast<std::size_t>(i)].pos);
         });
         buttons_.add(slot.get(), "icon_mc", "icon_mc_" + n, [this, i] {
@@ -466,7 +466,7 @@ GuildShopPanel::GuildShopPanel(std::shared_ptr<platform::DisplayObjectContainer>
     buttons_.add(c, "refreshBtn", [this] {
         GameLogic::mathext::openMessageBox(
             GuildRules::BOX_RENEW, GameLogic::mathext::BoxParams{std::any(renewPrice())}, true,
-            [](int) { sendWithSpinner<shareDataModule::ReqReFreshRandomShopCntPtl>(SHOP_TYPE, true); });
+            [](int) { sendHallRequest<shareDataModule::ReqReFreshRandomShopCntPtl>(SHOP_TYPE, true); });
     });
 }
 

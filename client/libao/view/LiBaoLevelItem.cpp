@@ -18,7 +18,7 @@ namespace libao {
 
 namespace {
 
-constexpr int FROM_TYPE_LIBAO = 14;
+constexpr int LEVEL_ITEM_FROM_LIBAO = 14;
 
 // The claim button on or off; off it is grey.
 void setClaimable(const std::shared_ptr<zek::TouchButton>& btn, bool on) {
@@ -159,7 +159,7 @@ void LiBaoLevelItem::onSlot(int i) {
     auto item = slotItem(i);
     if (!item) return;
     utils::Module::SendNotification(shareDataModule::ShareDataProxy::CONST_CLICK_BAGGRID,
-                                    com::makeRecord({{"item", item}, {"fromType", FROM_TYPE_LIBAO}}));
+                                    com::makeRecord({{"item", item}, {"fromType", LEVEL_ITEM_FROM_LIBAO}}));
 }
 
 std::shared_ptr<GameLogic::Item> LiBaoLevelItem::slotItem(int i) const {

@@ -17,7 +17,7 @@ namespace lostTower {
 
 namespace {
 constexpr int TEXT_FIGHTING = 80101, TEXT_WON = 80102, TEXT_DONE = 80103, TEXT_READY = 80105;
-constexpr int kRewardLabel = 0;
+constexpr int kAutoClimbRewardLabel = 0;
 }  // namespace
 
 AutoClimbTowerPanel::AutoClimbTowerPanel(std::shared_ptr<platform::DisplayObjectContainer> ui, Actions actions)
@@ -126,7 +126,7 @@ void AutoClimbTowerPanel::updateAutoReport(std::int32_t floor, std::int32_t resu
         art::show(slot, hasItem);
         if (hasItem && slot) {
             slot->setX((tf ? tf->x() + tf->textWidth() : 0) + 10 + slot->width());
-            auto label = std::make_unique<GameLogic::ItemLabel>(slot, kRewardLabel);
+            auto label = std::make_unique<GameLogic::ItemLabel>(slot, kAutoClimbRewardLabel);
             label->setItemVo(reward.itemAwards.front(), {}, false);
             slots_.push_back(std::move(label));
         }

@@ -19,7 +19,7 @@ using utils::Module;
 
 namespace {
 
-std::shared_ptr<ShareDataProxy> store() {
+std::shared_ptr<ShareDataProxy> centerStore() {
     return std::dynamic_pointer_cast<ShareDataProxy>(Module::RetrieveProxy(ShareDataProxy::NAME));
 }
 
@@ -138,7 +138,7 @@ void CenterUI::onTap(const std::string& name) {
 }
 
 void CenterUI::updateBase() {
-    auto s = store();
+    auto s = centerStore();
     if (!s || !s->player || !s->player->baseInfo) return;
     const auto& info = *s->player->baseInfo;
     if (coinTf_) coinTf_->setText(std::to_string(info.silver));
@@ -147,12 +147,12 @@ void CenterUI::updateBase() {
 }
 
 void CenterUI::updateIncomeState() {
-    auto s = store();
+    auto s = centerStore();
     setShown("shouchongMc", !s || s->firstRechargeState != 2);
 }
 
 void CenterUI::updateBigTableRedPoint() {
-    auto s = store();
+    auto s = centerStore();
     setDot("zhuanPanBtn", s && s->incomeId == kBigWheel && s->red);
 }
 
@@ -167,40 +167,41 @@ bool anyOpen(const std::shared_ptr<ShareDataProxy>& s, Pred pred) {
 }  // namespace
 
 void CenterUI::isShowZhuanPanBtn() {
-    if (anyOpen(store(), [](const auto& e) { return e.income == kBigWheel; })) setShown("zhuanPanBtn", true);
+    if (anyOpen(centerStore(), [](const auto& e) { return e.income == kBigWheel; })) setShown("zhuanPanBtn", true);
 }
 
 void CenterUI::isShowBigTableRedPoint() {
-    if (anyOpen(store(), [](const auto& e) { return e.income == kBigWheel && e.red; })) setDot("zhuanPanBtn", true);
+    if (anyOpen(centerStore(), [](const auto& e) { return e.income == kBigWheel && e.red; }))
+        setDot("zhuanPanBtn", true);
 }
 
 void CenterUI::isShowLotteryBtn() {
-    if (anyOpen(store(), [](const auto& e) { return e.income == kLottery; })) setShown("luckyBtn", true);
+    if (anyOpen(centerStore(), [](const auto& e) { return e.income == kLottery; })) setShown("luckyBtn", true);
 }
 
 void CenterUI::isShowAPKBtn() {
-    auto s = store();
+    auto s = centerStore();
     setShown("APKBtn", s && s->isDisplayAPK != 0);
 }
 
 void CenterUI::updateActivityState() {
     setDot("huodong", false);
-    if (anyOpen(store(), [](const auto& e) { return e.red; })) setDot("huodong", true);
+    if (anyOpen(centerStore(), [](const auto& e) { return e.red; })) setDot("huodong", true);
 }
 
 void CenterUI::updateTeamInviteState() {
-    auto s = store();
+    auto s = centerStore();
     setShown("teamInvite", s && !s->isJoinDupeEmpty);
 }
 
 void CenterUI::updateFestivalShopState() {
-    auto s = store();
+    auto s = centerStore();
     setShown("festivalShopBtn", s && s->festivalShopIsOPen);
 }
 
 void CenterUI::updateLoginPrizeStatus() {
     if (!control("loginBtn")) return;
-    auto s = store();
+    auto s = centerStore();
     bool shown = false;
     if (s) {
         if (s->hasLoginPrize)
@@ -217,7 +218,7 @@ void CenterUI::updateLoginPrizeStatus() {
 void CenterUI::updateSevenLoginState() {
     if (!control("SevenBtn")) return;
     setDot("SevenBtn", false);
-    auto s = store();
+    auto s = centerStore();
     if (!s || !s->sevenLoginInfo) return;
     for (const auto& day : *s->sevenLoginInfo)
         if (day.state == 1) setDot("SevenBtn", true);

@@ -27,7 +27,7 @@ using utils::Module;
 
 namespace {
 
-std::shared_ptr<ShareDataProxy> store() {
+std::shared_ptr<ShareDataProxy> chatStore() {
     return std::dynamic_pointer_cast<ShareDataProxy>(Module::RetrieveProxy(ShareDataProxy::NAME));
 }
 
@@ -56,7 +56,7 @@ void ChatUI::init() {
     art::noTouch(lastTf_);
     lastBg_ = art::child(art_, "lastBg");
     if (lastBg_) lastBg_->addEventListener(platform::MouseEvent::CLICK, this, &ChatUI::openChat);
-    auto s = store();
+    auto s = chatStore();
     if (s && s->lastChat) updateMsg(*s->lastChat);
 }
 
@@ -65,7 +65,7 @@ std::optional<std::string> ChatUI::lineOf(const utils::ChatData& record) {
         if (record.type == utils::ChatConst::CHAT_IN_ZUDUI) return std::nullopt;
         std::string sender;
         if (!record.from.empty()) {
-            auto s = store();
+            auto s = chatStore();
             bool own = s && s->player && s->player->baseInfo && s->player->baseInfo->name == record.from;
             sender = mathext::addColorToName(record.from + "：", own ? OWN_NAME_COLOR : NAME_COLOR).html;
         }
@@ -122,7 +122,7 @@ void ChatUI::newMessage(bool on) {
         effect_->gotoAndStop(1);
     }
     if (bg_) bg_->gotoAndStop(2);
-    if (auto s = store()) s->lastChat.reset();
+    if (auto s = chatStore()) s->lastChat.reset();
 }
 
 void ChatUI::openChat(platform::Event&) {

@@ -31,7 +31,7 @@ using utils::ModuleDefined;
 
 namespace {
 
-std::shared_ptr<ShareDataProxy> store() {
+std::shared_ptr<ShareDataProxy> roleStore() {
     return std::dynamic_pointer_cast<ShareDataProxy>(Module::RetrieveProxy(ShareDataProxy::NAME));
 }
 
@@ -181,7 +181,7 @@ void RoleUI::regEvents() {
     if (missionBtn_)
         missionBtn_->addEventListener(platform::MouseEvent::CLICK, platform::ListenerKey(this, 3),
                                       [this](platform::Event&) {
-                                          auto s = store();
+                                          auto s = roleStore();
                                           if (s && s->hasFunction(ModuleDefined::MissionModuleID)) {
                                               if (tutorial_) tutorial_->nextStep();
                                               openFeature(ModuleDefined::MissionModule);
@@ -254,7 +254,7 @@ void RoleUI::updatePlayer(const std::shared_ptr<GameLogic::PlayerBaseInfo>& info
         }
         if (expTf_) expTf_->setHtmlText(plain(info->exp) + "/" + plain(info->maxExp));
         if (levelTf_) levelTf_->setText(std::to_string(info->level));
-        auto s = store();
+        auto s = roleStore();
         showFighting(std::to_string(s && s->player ? s->player->getTotalZhanli() : 0));
         if (head_) {
             GameLogic::IconResManager::clearIcon(head_);
@@ -288,7 +288,7 @@ void RoleUI::showFighting(std::string_view digits) {
 }
 
 bool RoleUI::hasTaskComplete() const {
-    auto s = store();
+    auto s = roleStore();
     if (!s) return false;
     auto ready = [](const std::shared_ptr<utils::TaskVo>& t) {
         return t && !t->states.states.empty() && t->states.states.front().complete();

@@ -15,7 +15,7 @@ namespace pet {
 namespace {
 
 constexpr int TEXT_FREE = 61000;
-constexpr int TEXT_GOLD = 61001;
+constexpr int BATCH_TEXT_GOLD = 61001;
 constexpr int TEXT_CELLS = 61002;
 
 }  // namespace
@@ -53,7 +53,7 @@ void PetBatchFeedPanel::setEmptyContractNumber(int n) {
         if (auto t = panel_->getChild<platform::TextField>(name)) t->setText(text);
     };
     set("l0Tf", utils::CommonUtils::GetUiTipsText(TEXT_FREE));
-    set("r0Tf", utils::CommonUtils::GetUiTipsText(TEXT_GOLD));
+    set("r0Tf", utils::CommonUtils::GetUiTipsText(BATCH_TEXT_GOLD));
     set("goldTf", "x" + std::to_string(n * PER_CONTACT_COST_GOLD));
     const std::string cells = utils::CommonUtils::GetUiTipsText(TEXT_CELLS, n);
     set("l1Tf", cells);

@@ -32,7 +32,7 @@ constexpr int BOX_ITEM_REFRESH = 2704;
 constexpr int BOX_GOLD_REFRESH = 2705;
 constexpr int BOX_ITEM_DIRECT = 2716;
 constexpr int BOX_GOLD_DIRECT = 2706;
-constexpr int BOX_CHARGE = 3000;
+constexpr int CELL_BOX_CHARGE = 3000;
 constexpr int TOP_TYPE = 5;
 
 void nextGuide() { Module::SendNotification("FunctionControlerMediator_nextSysGuide"); }
@@ -154,7 +154,7 @@ void PetCardCellView::pressRefresh(bool itemButton) {
         if (goldIsFull(_price))
             send(GoldRefresh);
         else
-            mathext::openMessageBox(BOX_CHARGE, mathext::BoxParams{std::any(_price), std::any(1)}, true,
+            mathext::openMessageBox(CELL_BOX_CHARGE, mathext::BoxParams{std::any(_price), std::any(1)}, true,
                                     [](int) { Module::OpenModule(utils::ModuleDefined::MallModule); });
     };
     if (firstUse_[GoldRefresh])
@@ -187,7 +187,7 @@ void PetCardCellView::pressDirect() {
         if (goldIsFull(_price))
             send(GoldDirect);
         else
-            mathext::openMessageBox(BOX_CHARGE, mathext::BoxParams{std::any(_price), std::any(1)}, true,
+            mathext::openMessageBox(CELL_BOX_CHARGE, mathext::BoxParams{std::any(_price), std::any(1)}, true,
                                     [](int) { Module::OpenModule(utils::ModuleDefined::MallModule); });
     };
     if (firstUse_[GoldDirect])

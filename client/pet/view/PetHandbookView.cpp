@@ -21,15 +21,16 @@ namespace pet {
 
 namespace {
 
-constexpr std::uint32_t CREATURE_PICTURE = 99006;
+constexpr std::uint32_t HANDBOOK_CREATURE_PICTURE = 99006;
 constexpr int TYPE_TEXT[4] = {83512, 83511, 83514, 83513};
 
-void showChild(const std::shared_ptr<platform::DisplayObjectContainer>& p, const char* name, bool on) {
+void showHandbookChild(const std::shared_ptr<platform::DisplayObjectContainer>& p, const char* name, bool on) {
     if (!p) return;
     if (auto o = p->getChild<platform::DisplayObject>(name)) o->setVisible(on);
 }
 
-void setText(const std::shared_ptr<platform::DisplayObjectContainer>& p, const char* name, const std::string& text) {
+void setHandbookText(const std::shared_ptr<platform::DisplayObjectContainer>& p, const char* name,
+                     const std::string& text) {
     if (!p) return;
     if (auto t = p->getChild<platform::TextField>(name)) t->setText(text);
 }
@@ -41,9 +42,9 @@ void setText(const std::shared_ptr<platform::DisplayObjectContainer>& p, const c
 HandBookLabel::HandBookLabel(std::shared_ptr<platform::DisplayObjectContainer> clip, const platform::SymbolTable& art)
     : clip_(std::move(clip)), art_(art) {
     if (!clip_) return;
-    showChild(clip_, "selected", false);
-    showChild(clip_, "di_mc", false);
-    setText(clip_, "nametf", "");
+    showHandbookChild(clip_, "selected", false);
+    showHandbookChild(clip_, "di_mc", false);
+    setHandbookText(clip_, "nametf", "");
     clip_->addEventListener(platform::MouseEvent::CLICK, platform::ListenerKey(this),
                             [this](platform::Event&) { onTap(); });
 }
@@ -60,8 +61,8 @@ void HandBookLabel::setPetVo(std::shared_ptr<utils::Petvo> species) {
     }
     if (auto icon = clip_->getChild<platform::DisplayObjectContainer>("icon"))
         GameLogic::IconResManager::loadIcon(cfg ? cfg->icon : pet_->petSeq, icon);
-    setText(clip_, "nametf", pet_->petName);
-    showChild(clip_, "noOpen", false);
+    setHandbookText(clip_, "nametf", pet_->petName);
+    showHandbookChild(clip_, "noOpen", false);
 }
 
 void HandBookLabel::setSkillVo(std::shared_ptr<utils::PetSkillItem> skill) {
@@ -69,9 +70,9 @@ void HandBookLabel::setSkillVo(std::shared_ptr<utils::PetSkillItem> skill) {
     if (!clip_ || !skill_) return;
     auto icon = clip_->getChild<platform::DisplayObjectContainer>("icon");
     if (icon) GameLogic::IconResManager::loadIcon(skill_->petskillIcon, icon);
-    showChild(clip_, "di_mc", false);
-    setText(clip_, "nametf", skill_->petskillName);
-    showChild(clip_, "noOpen", false);
+    showHandbookChild(clip_, "di_mc", false);
+    setHandbookText(clip_, "nametf", skill_->petskillName);
+    showHandbookChild(clip_, "noOpen", false);
     if (digits_) digits_->destory();
     if (icon) {
         digits_ = std::make_unique<GameLogic::DigitPanel>(skill_->petskillId, icon, art_);
@@ -81,7 +82,7 @@ void HandBookLabel::setSkillVo(std::shared_ptr<utils::PetSkillItem> skill) {
 
 void HandBookLabel::setSelect(bool on) {
     select_ = on;
-    showChild(clip_, "selected", on);
+    showHandbookChild(clip_, "selected", on);
 }
 
 void HandBookLabel::onTap() {
@@ -163,10 +164,10 @@ void PetHandbookView::showTab(int index) {
     if (!art) return;
     tab_ = index;
     clearGrid();
-    showChild(art, "pet", index == 0);
-    showChild(art, "weishou", index == 1);
-    showChild(art, "skilllabel", index >= 2);
-    for (int t = 0; t < 4; ++t) showChild(art, ("title_" + std::to_string(t)).c_str(), t == index);
+    showHandbookChild(art, "pet", index == 0);
+    showHandbookChild(art, "weishou", index == 1);
+    showHandbookChild(art, "skilllabel", index >= 2);
+    for (int t = 0; t < 4; ++t) showHandbookChild(art, ("title_" + std::to_string(t)).c_str(), t == index);
     auto make = [&](int i, int columns, double x, double y) -> HandBookLabel* {
         auto clip = mediator_.picker ? mediator_.picker->getSprite("itemLabel_handbook") : nullptr;
         if (!clip || !list_) return nullptr;
@@ -227,8 +228,8 @@ void PetHandbookView::fillSlot(const char* slotName, const std::shared_ptr<utils
     auto page = art ? art->getChild<platform::DisplayObjectContainer>(tab_ == 0 ? "pet" : "skilllabel") : nullptr;
     auto slot = page ? page->getChild<platform::DisplayObjectContainer>(slotName) : nullptr;
     if (!slot || !skill) return;
-    for (const char* name : {"noOpen", "selected", "di_mc"}) showChild(slot, name, false);
-    setText(slot, "nametf", skill->petskillName);
+    for (const char* name : {"noOpen", "selected", "di_mc"}) showHandbookChild(slot, name, false);
+    setHandbookText(slot, "nametf", skill->petskillName);
     auto icon = slot->getChild<platform::DisplayObjectContainer>("icon");
     if (!icon) return;
     GameLogic::IconResManager::loadIcon(skill->petskillIcon, icon);
@@ -254,9 +255,9 @@ void PetHandbookView::showPet(const std::shared_ptr<utils::Petvo>& species, Hand
     }
     auto art = ui();
     auto page = art ? art->getChild<platform::DisplayObjectContainer>("pet") : nullptr;
-    setText(page, "descTf", "   " + species->desc);
+    setHandbookText(page, "descTf", "   " + species->desc);
     if (auto holder = page ? page->getChild<platform::DisplayObjectContainer>("petIcon") : nullptr)
-        GameLogic::IconResManager::loadCreatureIcon(species->petappr, CREATURE_PICTURE, holder);
+        GameLogic::IconResManager::loadCreatureIcon(species->petappr, HANDBOOK_CREATURE_PICTURE, holder);
 }
 
 void PetHandbookView::showSkill(const std::shared_ptr<utils::PetSkillItem>& skill, HandBookLabel* label) {
@@ -265,10 +266,11 @@ void PetHandbookView::showSkill(const std::shared_ptr<utils::PetSkillItem>& skil
     fillSlot("name_skill", skill, skillDigits_);
     auto art = ui();
     auto page = art ? art->getChild<platform::DisplayObjectContainer>("skilllabel") : nullptr;
-    setText(page, "desc", "   " + skill->petTips);
+    setHandbookText(page, "desc", "   " + skill->petTips);
     const int type = skill->petskillType;
-    setText(page, "typeTf", type >= 0 && type < 4 ? utils::CommonUtils::GetUiTipsText(TYPE_TEXT[type]) : std::string());
-    setText(page, "timeTf", skill->activitytime.empty() ? std::string("   ") : skill->activitytime);
+    setHandbookText(page, "typeTf",
+                    type >= 0 && type < 4 ? utils::CommonUtils::GetUiTipsText(TYPE_TEXT[type]) : std::string());
+    setHandbookText(page, "timeTf", skill->activitytime.empty() ? std::string("   ") : skill->activitytime);
 }
 
 void PetHandbookView::releaseParts() {

@@ -27,7 +27,7 @@ using utils::Module;
 namespace {
 
 constexpr int BOX_BUY_LOCK = 3103;
-constexpr int BOX_CHARGE = 3000;
+constexpr int SKILL_BOX_CHARGE = 3000;
 
 void showChild(const std::shared_ptr<platform::DisplayObjectContainer>& art, const char* name, bool on) {
     if (!art) return;
@@ -127,7 +127,7 @@ void PetSkillView::pressLock() {
                 GameLogic::SocketConnection::sendBin(request);
                 release();
             } else {
-                mathext::openMessageBox(BOX_CHARGE, mathext::BoxParams{std::any(price), std::any(1)}, true,
+                mathext::openMessageBox(SKILL_BOX_CHARGE, mathext::BoxParams{std::any(price), std::any(1)}, true,
                                         [](int) { Module::OpenModule(utils::ModuleDefined::MallModule); });
             }
         });

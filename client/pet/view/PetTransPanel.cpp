@@ -35,12 +35,12 @@ namespace {
 constexpr int WARN_NO_TARGET = 2700;
 constexpr int WARN_SAME_SPECIES = 2710;
 constexpr int BOX_SKILLS = 3100;
-constexpr std::uint32_t CREATURE_PICTURE = 99006;
-constexpr int FROM_TYPE_EXCHANGERENKA = 11;
+constexpr std::uint32_t TRANS_CREATURE_PICTURE = 99006;
+constexpr int TRANS_FROM_EXCHANGERENKA = 11;
 // Where the fog rests when the art names no "stop" frame.
 constexpr int FOG_REST_FRAME = 11;
 
-int levelOf(const GameLogic::PetItem& p) { return p.pc ? p.pc->level : 0; }
+int transLevelOf(const GameLogic::PetItem& p) { return p.pc ? p.pc->level : 0; }
 
 void hideChild(const std::shared_ptr<platform::DisplayObjectContainer>& p, const char* name) {
     if (!p) return;
@@ -363,7 +363,7 @@ void PetTransPanel::tapCell(int cell) {
     if (pet && pet == _mainTransform && cell == _curLabel) {
         Module::SendNotification("const_click_baggrid",
                                  com::makeRecord({{"item", std::static_pointer_cast<GameLogic::Item>(pet)},
-                                                  {"fromType", FROM_TYPE_EXCHANGERENKA}}));
+                                                  {"fromType", TRANS_FROM_EXCHANGERENKA}}));
         return;
     }
     if (_curLabel >= 0) itemLabels_[static_cast<std::size_t>(_curLabel)]->removeGlassIcon();
@@ -379,7 +379,7 @@ void PetTransPanel::choose(int index) {
     auto proxy = _thisMdiator.petProxy();
     if (auto icon = _ui->getChild<platform::DisplayObjectContainer>("petmainIcon")) {
         auto species = proxy ? proxy->getPetItem(_mainTransform->ItemID()) : nullptr;
-        if (species) GameLogic::IconResManager::loadCreatureIcon(species->petappr, CREATURE_PICTURE, icon);
+        if (species) GameLogic::IconResManager::loadCreatureIcon(species->petappr, TRANS_CREATURE_PICTURE, icon);
     }
     if (_curLabel >= 0)
         itemLabels_[static_cast<std::size_t>(_curLabel)]->addGlassIcon(
@@ -402,7 +402,7 @@ void PetTransPanel::showPrices(int level) {
 void PetTransPanel::updateNeedCoinTf(int count) {
     needCoin_ = rules::transformCoin(count);
     if (_needCoinTf) _needCoinTf->setText("x" + std::to_string(needCoin_));
-    if (_mainTransform) showPrices(levelOf(*_mainTransform));
+    if (_mainTransform) showPrices(transLevelOf(*_mainTransform));
 }
 
 void PetTransPanel::setTarget(const std::shared_ptr<utils::Petvo>& species) {
@@ -486,7 +486,7 @@ void PetTransPanel::refused() {
 
 void PetTransPanel::update(const std::shared_ptr<GameLogic::PetItem>& pet) {
     if (!pet || !_mainTransform) return;
-    const int level = levelOf(*pet);
+    const int level = transLevelOf(*pet);
     if (target_) {
         // The next step is priced one transform further than the last count.
         if (_auto) needCoin_ += 50;
@@ -516,7 +516,7 @@ void PetTransPanel::update(const std::shared_ptr<GameLogic::PetItem>& pet) {
     _mainTransform = pet;
     if (auto icon = _ui->getChild<platform::DisplayObjectContainer>("petmainIcon")) {
         auto species = proxy ? proxy->getPetItem(pet->ItemID()) : nullptr;
-        if (species) GameLogic::IconResManager::loadCreatureIcon(species->petappr, CREATURE_PICTURE, icon);
+        if (species) GameLogic::IconResManager::loadCreatureIcon(species->petappr, TRANS_CREATURE_PICTURE, icon);
     }
     if (_nameTf) _nameTf->setText(pet->Name());
     if (_transformBtn) _transformBtn->setEnabled(true);

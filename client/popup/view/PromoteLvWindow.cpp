@@ -16,13 +16,14 @@ namespace popup {
 namespace {
 
 template <class T>
-std::shared_ptr<T> childAs(const std::shared_ptr<platform::DisplayObjectContainer>& parent, std::string_view name) {
+std::shared_ptr<T> promoteChild(const std::shared_ptr<platform::DisplayObjectContainer>& parent,
+                                std::string_view name) {
     return parent ? std::dynamic_pointer_cast<T>(parent->getChildByName(name)) : nullptr;
 }
 
 void setText(const std::shared_ptr<platform::DisplayObjectContainer>& parent, std::string_view name,
              const std::string& text) {
-    if (auto tf = childAs<platform::TextField>(parent, name)) tf->setText(text);
+    if (auto tf = promoteChild<platform::TextField>(parent, name)) tf->setText(text);
 }
 
 void show(const std::shared_ptr<platform::DisplayObjectContainer>& parent, std::string_view name, bool on) {
@@ -73,7 +74,7 @@ void PromoteLvWindow::updateData() {
         const double olds[] = {before ? before->attr1Value : 0, before ? before->attr2Value : 0,
                                before ? before->attr3Value : 0};
         for (int k = 0; k < COUNT_PROP_NUM; ++k) {
-            auto row = childAs<platform::DisplayObjectContainer>(panel_, "pro" + std::to_string(k));
+            auto row = promoteChild<platform::DisplayObjectContainer>(panel_, "pro" + std::to_string(k));
             if (!row) continue;
             std::string name = utils::CommonUtils::GetAttributesText(types[k]);
             if (!name.empty()) {

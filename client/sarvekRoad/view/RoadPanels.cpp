@@ -18,7 +18,7 @@ namespace sarvekRoad {
 
 namespace {
 template <class T>
-void detach(const std::shared_ptr<T>& d) {
+void detachPanel(const std::shared_ptr<T>& d) {
     if (auto* p = d ? d->parent() : nullptr) p->removeChild(*d);
 }
 }  // namespace
@@ -170,7 +170,7 @@ void SarvekLevelPanel::playOpenBoxEff(std::shared_ptr<platform::MovieClip> effec
         if (done) done();
         return;
     }
-    if (effect_) detach(effect_);
+    if (effect_) detachPanel(effect_);
     effect_ = std::move(effect);
     effectDone_ = std::move(done);
     effect_->setScaleX(0.5);
@@ -193,7 +193,7 @@ void SarvekLevelPanel::onFrame() {
     }
     if (effect_->currentFrame() >= effect_->totalFrames()) {
         auto done = std::move(effectDone_);
-        detach(effect_);
+        detachPanel(effect_);
         effect_.reset();
         effectStep_ = 24;
         if (done) done();
@@ -204,7 +204,7 @@ void SarvekLevelPanel::destroy() {
     alive_.revoke();
     if (content_ && frameId_) content_->removeEventListener(frameId_);
     frameId_ = 0;
-    if (effect_) detach(effect_);
+    if (effect_) detachPanel(effect_);
     effect_.reset();
     effectDone_ = nullptr;
     for (auto& b : levels_) destroyButton(b);

@@ -32,7 +32,7 @@ using utils::Module;
 
 namespace {
 
-std::shared_ptr<zek::TouchButton> buttonOver(platform::DisplayObjectContainer& art, const std::string& name) {
+std::shared_ptr<zek::TouchButton> baptizeButtonOver(platform::DisplayObjectContainer& art, const std::string& name) {
     auto skin = art.getChild<platform::DisplayObjectContainer>(name);
     return skin ? std::make_shared<zek::TouchButton>(skin) : nullptr;
 }
@@ -50,9 +50,9 @@ std::string hexColour(std::uint32_t rgb) {
 BaptizePanel::BaptizePanel(std::shared_ptr<platform::DisplayObjectContainer> art, SmithyProxy& proxy)
     : GameLogic::SmithyBasicWindow(std::move(art)), proxy_(proxy) {
     auto& a = *ui_;
-    refineBtn_ = buttonOver(a, "baptizeBtn");
-    batchBtn_ = buttonOver(a, "batchBtn");
-    recommendBtn_ = buttonOver(a, "recommendBtn");
+    refineBtn_ = baptizeButtonOver(a, "baptizeBtn");
+    batchBtn_ = baptizeButtonOver(a, "batchBtn");
+    recommendBtn_ = baptizeButtonOver(a, "recommendBtn");
     nameTf_ = a.getChild<platform::TextField>("nameTf");
     costTf_ = a.getChild<platform::TextField>("costTf");
     numTf_ = a.getChild<platform::TextField>("numTf");

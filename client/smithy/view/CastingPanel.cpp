@@ -35,7 +35,9 @@ using utils::Module;
 
 namespace {
 
-std::shared_ptr<Share> sharedData() { return std::dynamic_pointer_cast<Share>(Module::RetrieveProxy(Share::NAME)); }
+std::shared_ptr<Share> castingSharedData() {
+    return std::dynamic_pointer_cast<Share>(Module::RetrieveProxy(Share::NAME));
+}
 
 std::shared_ptr<platform::DisplayObjectContainer> childOf(platform::DisplayObjectContainer& a,
                                                           const std::string& name) {
@@ -227,7 +229,7 @@ void CastingPanel::updateCasting() {
     }
     unEnough_ = canDo_ = true;
     if (castingBtn_) castingBtn_->setEnabled(true);
-    auto share = sharedData();
+    auto share = castingSharedData();
     for (int i = 0; i < CONST_CASTING_NUM; ++i) {
         auto count = ui_->getChild<platform::TextField>("numTf_" + std::to_string(i));
         auto& slot = materials_[static_cast<std::size_t>(i)];

@@ -32,7 +32,9 @@ namespace {
 
 constexpr int kGem = 9;
 
-std::shared_ptr<Share> sharedData() { return std::dynamic_pointer_cast<Share>(Module::RetrieveProxy(Share::NAME)); }
+std::shared_ptr<Share> godcastSharedData() {
+    return std::dynamic_pointer_cast<Share>(Module::RetrieveProxy(Share::NAME));
+}
 
 std::int64_t silver() {
     auto player = utils::CommonUtils::GetPlayer();
@@ -136,7 +138,7 @@ void GodcastPanel::growthRows(bool after, const GameLogic::EquipItem& item) {
 
 void GodcastPanel::fillMaterials(const utils::GodCastCfg& row) {
     unEnough_ = canDo_ = true;
-    auto share = sharedData();
+    auto share = godcastSharedData();
     const auto self = equip();
     for (int i = 0; i < CONST_GODCAST_NUM; ++i) {
         auto& slot = slots_[static_cast<std::size_t>(i)];

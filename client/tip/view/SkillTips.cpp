@@ -42,7 +42,7 @@ constexpr std::string_view kGreen = "#0cff0c";
 constexpr std::string_view kPlainNext = "#3d1f0c";
 
 template <class T>
-std::shared_ptr<T> childOf(const std::shared_ptr<platform::DisplayObjectContainer>& c, std::string_view name) {
+std::shared_ptr<T> skillTipChild(const std::shared_ptr<platform::DisplayObjectContainer>& c, std::string_view name) {
     return c ? std::dynamic_pointer_cast<T>(c->getChildByName(std::string(name))) : nullptr;
 }
 
@@ -67,7 +67,7 @@ std::string valueText(double v) {
 
 std::shared_ptr<zek::TouchButton> SkillTips::button(const std::shared_ptr<platform::DisplayObjectContainer>& panel,
                                                     const char* name, void (SkillTips::*handler)()) {
-    auto art = childOf<platform::DisplayObjectContainer>(panel, name);
+    auto art = skillTipChild<platform::DisplayObjectContainer>(panel, name);
     if (!art) return nullptr;
     auto b = std::make_shared<zek::TouchButton>(art, nullptr, false);
     b->addEventListener(platform::MouseEvent::CLICK, platform::ListenerKey(this),
@@ -81,18 +81,18 @@ SkillTips::SkillTips(TipRun tips) : GameLogic::PopupView(makeArt(tips.art()), tr
     // shows only its three panels.
     for (const auto& c : panel_->children())
         if (c->name() != "skillinfo_mc" && c->name() != "upgrade_mc" && c->name() != "tuijian_mc") c->setVisible(false);
-    info_ = childOf<platform::DisplayObjectContainer>(panel_, "skillinfo_mc");
-    upgrade_ = childOf<platform::DisplayObjectContainer>(panel_, "upgrade_mc");
-    tuijian_ = childOf<platform::DisplayObjectContainer>(panel_, "tuijian_mc");
+    info_ = skillTipChild<platform::DisplayObjectContainer>(panel_, "skillinfo_mc");
+    upgrade_ = skillTipChild<platform::DisplayObjectContainer>(panel_, "upgrade_mc");
+    tuijian_ = skillTipChild<platform::DisplayObjectContainer>(panel_, "tuijian_mc");
     if (upgrade_) upgrade_->setVisible(false);
     if (tuijian_) tuijian_->setVisible(false);
     upEffBtn_ = button(info_, "upEffBtn", &SkillTips::onUpEff);
     upBtn_ = button(info_, "upBtn", &SkillTips::onUp);
     selBtn_ = button(info_, "selBtn", &SkillTips::onSel);
-    auto up = childOf<platform::DisplayObjectContainer>(upgrade_, "upContainer");
+    auto up = skillTipChild<platform::DisplayObjectContainer>(upgrade_, "upContainer");
     upgradeBtn_ = button(up, "upgradeBtn", &SkillTips::onUpgrade);
     for (int i = 0; i < 2; ++i)
-        if (auto slot = childOf<platform::DisplayObjectContainer>(up, "costslot_" + std::to_string(i))) {
+        if (auto slot = skillTipChild<platform::DisplayObjectContainer>(up, "costslot_" + std::to_string(i))) {
             costs_[i] = std::make_unique<GameLogic::ItemLabel>(slot, 1);
             slot->addEventListener(platform::MouseEvent::CLICK, platform::ListenerKey(this, 10 + i),
                                    [this, i](platform::Event&) { pressCostSlot(i); });
@@ -141,9 +141,9 @@ void SkillTips::updateSkillLevelUp(const std::shared_ptr<utils::SkillInfo>& data
 
 void SkillTips::fillHeader(const std::shared_ptr<platform::DisplayObjectContainer>& panel, int level) {
     if (!panel) return;
-    if (auto t = childOf<platform::TextField>(panel, "titleTf")) t->setText(skill_->name);
-    if (auto t = childOf<platform::TextField>(panel, "levelTf")) t->setText(std::to_string(level));
-    if (auto icon = childOf<platform::DisplayObjectContainer>(panel, "icon")) {
+    if (auto t = skillTipChild<platform::TextField>(panel, "titleTf")) t->setText(skill_->name);
+    if (auto t = skillTipChild<platform::TextField>(panel, "levelTf")) t->setText(std::to_string(level));
+    if (auto icon = skillTipChild<platform::DisplayObjectContainer>(panel, "icon")) {
         if (skill_->id <= GRID_SKILL_MAX)
             GameLogic::SkillIconManager::loadSkillIcon(skill_->icon, icon);
         else
@@ -154,8 +154,8 @@ void SkillTips::fillHeader(const std::shared_ptr<platform::DisplayObjectContaine
 std::vector<std::string> SkillTips::fillLines(const std::shared_ptr<platform::DisplayObjectContainer>& panel, int level,
                                               bool next) {
     std::vector<std::string> keys;
-    auto lines = childOf<platform::DisplayObjectContainer>(childOf<platform::DisplayObjectContainer>(panel, "scroller"),
-                                                           "lines");
+    auto lines = skillTipChild<platform::DisplayObjectContainer>(
+        skillTipChild<platform::DisplayObjectContainer>(panel, "scroller"), "lines");
     if (!lines) return keys;
     lines->removeChildren();
     if (auto* sp = dynamic_cast<platform::Sprite*>(lines.get())) sp->graphics().clear();
@@ -198,9 +198,9 @@ std::vector<std::string> SkillTips::fillLines(const std::shared_ptr<platform::Di
             if (std::string_view(row.key) == "limit") labelColor = descColor = "#ff0000";
             if (std::string_view(row.key) == "tianfu") labelColor = descColor = tianfu_ ? "#64bf0c" : "#645b48";
         }
-        if (auto t = childOf<platform::TextField>(line, "title"))
+        if (auto t = skillTipChild<platform::TextField>(line, "title"))
             t->setHtmlText(labelColor.empty() ? escaped(label) : colorText(label, labelColor));
-        if (auto d = childOf<platform::TextField>(line, "desc"))
+        if (auto d = skillTipChild<platform::TextField>(line, "desc"))
             TipTextUtiliters::setTextFeildText(*d, desc, 20, "left", descColor);
         if (auto a = line->getChildByName("arrow_mc")) a->setVisible(arrow);
         line->setY(y);
@@ -227,8 +227,8 @@ std::vector<std::string> SkillTips::fillLines(const std::shared_ptr<platform::Di
 void SkillTips::fill() {
     level_ = data_ ? data_->level : 0;
     fillHeader(info_, level_);
-    if (auto b = childOf<platform::DisplayObject>(info_, "tianfu")) b->setVisible(tianfu_);
-    if (auto b = childOf<platform::DisplayObject>(info_, "zhuanjing")) b->setVisible(zhuanjing_);
+    if (auto b = skillTipChild<platform::DisplayObject>(info_, "tianfu")) b->setVisible(tianfu_);
+    if (auto b = skillTipChild<platform::DisplayObject>(info_, "zhuanjing")) b->setVisible(zhuanjing_);
     infoKeys_ = fillLines(info_, level_, false);
     const bool grid = skill_->id <= GRID_SKILL_MAX;
     const int top = static_cast<int>(std::max(skill_->zhudongUp.size(), skill_->beidongUp.size()));
@@ -242,7 +242,7 @@ void SkillTips::fill() {
     if (data_ && upgrade_) {
         fillHeader(upgrade_, level_ + 1);
         upgradeKeys_ = fillLines(upgrade_, level_ + 1, true);
-        if (auto c = childOf<platform::DisplayObject>(upgrade_, "upContainer")) c->setVisible(grid);
+        if (auto c = skillTipChild<platform::DisplayObject>(upgrade_, "upContainer")) c->setVisible(grid);
         if (grid) fillCosts(level_ + 1);
     }
 }
@@ -251,7 +251,7 @@ void SkillTips::fillCosts(int level) {
     const auto& rows = utils::ConfigResManager::instance().skillCostMap();
     auto row = rows.find(level);
     const bool has = row != rows.end();
-    if (auto marker = childOf<platform::DisplayObject>(upgrade_, "up_mc")) marker->setVisible(has);
+    if (auto marker = skillTipChild<platform::DisplayObject>(upgrade_, "up_mc")) marker->setVisible(has);
     if (!has) row = rows.find(level - 1);
     bool able = has;
     auto share = std::dynamic_pointer_cast<shareDataModule::ShareDataProxy>(
@@ -282,15 +282,15 @@ void SkillTips::fillRecommendations() {
         const utils::TuijianSkillCfg::Group* group = nullptr;
         if (row)
             if (auto it = row->tuijianDict.find(k); it != row->tuijianDict.end()) group = &it->second;
-        if (auto title = childOf<platform::DisplayObjectContainer>(tuijian_, "name_mc_" + r)) {
+        if (auto title = skillTipChild<platform::DisplayObjectContainer>(tuijian_, "name_mc_" + r)) {
             title->setVisible(group != nullptr);
-            if (auto t = childOf<platform::TextField>(title, "nameTf")) t->setText(group ? group->name : "");
+            if (auto t = skillTipChild<platform::TextField>(title, "nameTf")) t->setText(group ? group->name : "");
         }
-        if (auto t = childOf<platform::TextField>(tuijian_, "contentTf" + r))
+        if (auto t = skillTipChild<platform::TextField>(tuijian_, "contentTf" + r))
             t->setHtmlText(group ? group->content : "");
         for (std::size_t j = 0; j < 3; ++j) {
             const std::string name = (k == 1 ? std::string("slot_") : "slot" + r + "_") + std::to_string(j);
-            auto slot = childOf<platform::DisplayObjectContainer>(tuijian_, name);
+            auto slot = skillTipChild<platform::DisplayObjectContainer>(tuijian_, name);
             if (!slot) continue;
             GameLogic::SkillIconManager::clearSkillIcon(slot);
             const bool shown = group && j < group->skills.size();
@@ -374,7 +374,7 @@ void SkillTips::destroy() {
                 GameLogic::SkillIconManager::clearSkillIcon(slot);
     if (mask_) mask_->removeEventListenersOf(this);
     for (const auto& panel : {info_, upgrade_})
-        if (auto icon = childOf<platform::DisplayObjectContainer>(panel, "icon")) {
+        if (auto icon = skillTipChild<platform::DisplayObjectContainer>(panel, "icon")) {
             GameLogic::SkillIconManager::clearSkillIcon(icon);
             GameLogic::IconResManager::clearIcon(icon);
         }

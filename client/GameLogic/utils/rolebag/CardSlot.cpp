@@ -29,7 +29,7 @@ namespace GameLogic {
 
 namespace {
 template <class T>
-std::shared_ptr<T> child(const std::shared_ptr<platform::DisplayObjectContainer>& c, std::string_view name) {
+std::shared_ptr<T> slotChild(const std::shared_ptr<platform::DisplayObjectContainer>& c, std::string_view name) {
     return c ? c->getChild<T>(name) : nullptr;
 }
 void hide(const std::shared_ptr<platform::DisplayObject>& o) {
@@ -48,7 +48,7 @@ platform::BlendMode blendOf(std::string_view mode) {
 LabelSlot::LabelSlot(std::shared_ptr<platform::DisplayObjectContainer> slot, int itemPos) : ui(std::move(slot)) {
     if (!ui) return;
     index_ = itemPos;
-    di_ = child<platform::MovieClip>(ui, "di_mc");
+    di_ = slotChild<platform::MovieClip>(ui, "di_mc");
     if (di_) {
         di_->stop();
         di_->setVisible(false);
@@ -97,30 +97,30 @@ int LabelSlot::getExpCardLevel(int itemId) { return ItemLabel::getExpCardLevel(i
 CardSlot::CardSlot(std::shared_ptr<platform::DisplayObjectContainer> slot, int itemPos)
     : LabelSlot(std::move(slot), itemPos) {
     if (!ui) return;
-    strengthenSp_ = child<platform::DisplayObjectContainer>(ui, "strengthenSp");
+    strengthenSp_ = slotChild<platform::DisplayObjectContainer>(ui, "strengthenSp");
     if (strengthenSp_) {
         strengthenSp_->setVisible(false);
         ui->setChildIndex(*strengthenSp_, ui->numChildren() - 1);
         spDigits_ = std::make_unique<NumberBitmapRanger>(strengthenSp_);
     }
-    cardType_ = child<platform::MovieClip>(ui, "cardType");
+    cardType_ = slotChild<platform::MovieClip>(ui, "cardType");
     if (cardType_) {
         cardType_->stop();
         cardType_->setVisible(false);
     }
-    useSp_ = child<platform::DisplayObjectContainer>(ui, "useSp");
+    useSp_ = slotChild<platform::DisplayObjectContainer>(ui, "useSp");
     if (useSp_) {
         useSp_->setVisible(false);
-        if (auto t = child<platform::TextField>(useSp_, "text")) t->setMouseEnabled(false);
+        if (auto t = slotChild<platform::TextField>(useSp_, "text")) t->setMouseEnabled(false);
     }
-    numSp_ = child<platform::DisplayObjectContainer>(ui, "numSp");
+    numSp_ = slotChild<platform::DisplayObjectContainer>(ui, "numSp");
     hide(numSp_);
-    classMc_ = child<platform::MovieClip>(ui, "classMc");
+    classMc_ = slotChild<platform::MovieClip>(ui, "classMc");
     if (classMc_) {
         classMc_->stop();
         classMc_->setVisible(false);
     }
-    selMc_ = child<platform::DisplayObjectContainer>(ui, "sel_mc");
+    selMc_ = slotChild<platform::DisplayObjectContainer>(ui, "sel_mc");
     hide(selMc_);
     fit_ = ui->getChildByName("fit");
     clickId_ = ui->addEventListener(platform::MouseEvent::CLICK, [this](platform::Event&) {
@@ -198,7 +198,7 @@ void CardSlot::setItemVo(const std::shared_ptr<Item>& item, const std::string&, 
     }
     if (useSp_) {
         useSp_->setVisible(false);
-        auto text = child<platform::TextField>(useSp_, "text");
+        auto text = slotChild<platform::TextField>(useSp_, "text");
         if (text && equip) {
             text->setText("Lv. " + std::to_string(equip->equipLevel));
             useSp_->setVisible(true);
@@ -231,7 +231,7 @@ void CardSlot::setIsSelected(bool on) {
 void CardSlot::updateNum(int count) {
     if (!numSp_) return;
     numSp_->setVisible(true);
-    if (auto t = child<platform::TextField>(numSp_, "text")) {
+    if (auto t = slotChild<platform::TextField>(numSp_, "text")) {
         t->setText(std::to_string(count));
         return;
     }

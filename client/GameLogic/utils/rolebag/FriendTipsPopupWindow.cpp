@@ -21,7 +21,7 @@ namespace GameLogic {
 
 namespace {
 
-constexpr int CREATURE_PICTURE = 99006;
+constexpr int FRIEND_CREATURE_PICTURE = 99006;
 
 std::shared_ptr<ReelInfo> slotAt(const FriendTipsPopupWindow::LineUp& lineUp, int i) {
     return i >= 0 && static_cast<std::size_t>(i) < lineUp.size() ? lineUp[static_cast<std::size_t>(i)] : nullptr;
@@ -125,7 +125,7 @@ void FriendTipsPopupWindow::showTab(int tab) {
         if (roleSp_) {
             IconServices::clear(*roleSp_);
             if (reel && reel->hasFighter && reel->fighter)
-                IconServices::creature(reel->fighter->appr, CREATURE_PICTURE, *roleSp_);
+                IconServices::creature(reel->fighter->appr, FRIEND_CREATURE_PICTURE, *roleSp_);
             roleSp_->setVisible(true);
         }
         return;

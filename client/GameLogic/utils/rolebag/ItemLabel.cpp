@@ -32,11 +32,11 @@ std::shared_ptr<platform::DisplayObject> makeSuipianMark() {
 
 namespace {
 template <class T>
-std::shared_ptr<T> child(const std::shared_ptr<platform::DisplayObjectContainer>& c, std::string_view name) {
+std::shared_ptr<T> labelChild(const std::shared_ptr<platform::DisplayObjectContainer>& c, std::string_view name) {
     return c ? c->getChild<T>(name) : nullptr;
 }
 std::shared_ptr<platform::TextField> textOf(const std::shared_ptr<platform::DisplayObjectContainer>& c) {
-    return child<platform::TextField>(c, "text");
+    return labelChild<platform::TextField>(c, "text");
 }
 void toTop(platform::DisplayObject& o) {
     if (auto* p = o.parent()) p->setChildIndex(o, p->numChildren() - 1);
@@ -46,41 +46,41 @@ void toTop(platform::DisplayObject& o) {
 ItemLabel::ItemLabel(std::shared_ptr<platform::DisplayObjectContainer> slot, int labelType, int itemPos)
     : labelType_(labelType), pos_(itemPos), slot_(std::move(slot)) {
     if (!slot_) return;
-    nameTf_ = child<platform::TextField>(slot_, "nameTf");
+    nameTf_ = labelChild<platform::TextField>(slot_, "nameTf");
     if (nameTf_) nameTf_->setCacheAsBitmap(true);
-    numTf_ = child<platform::TextField>(slot_, "numTf");
+    numTf_ = labelChild<platform::TextField>(slot_, "numTf");
     if (numTf_) {
         numTf_->setVisible(false);
         numTf_->setMouseEnabled(false);
         numTf_->setCacheAsBitmap(true);
     }
-    di_ = child<platform::MovieClip>(slot_, "di_mc");
+    di_ = labelChild<platform::MovieClip>(slot_, "di_mc");
     if (di_) {
         di_->stop();
         di_->setVisible(false);
         di_->setMouseEnabled(false);
     }
-    strengthenSp_ = child<platform::DisplayObjectContainer>(slot_, "strengthenSp");
+    strengthenSp_ = labelChild<platform::DisplayObjectContainer>(slot_, "strengthenSp");
     if (strengthenSp_) {
         strengthenSp_->setVisible(false);
         toTop(*strengthenSp_);
         if (strengthenSp_->getChildByName("rankT_0")) spDigits_ = std::make_unique<NumberBitmapRanger>(strengthenSp_);
     }
-    useSp_ = child<platform::DisplayObjectContainer>(slot_, "useSp");
+    useSp_ = labelChild<platform::DisplayObjectContainer>(slot_, "useSp");
     if (useSp_) useSp_->setVisible(false);
-    numSp_ = child<platform::DisplayObjectContainer>(slot_, "numSp");
+    numSp_ = labelChild<platform::DisplayObjectContainer>(slot_, "numSp");
     if (numSp_) numSp_->setVisible(false);
-    cardType_ = child<platform::MovieClip>(slot_, "cardType");
+    cardType_ = labelChild<platform::MovieClip>(slot_, "cardType");
     if (cardType_) {
         cardType_->stop();
         cardType_->setVisible(false);
     }
-    libao_ = child<platform::MovieClip>(slot_, "libaoeff");
+    libao_ = labelChild<platform::MovieClip>(slot_, "libaoeff");
     if (libao_) {
         libao_->setMouseEnabled(false);
         libao_->setMouseChildren(false);
     }
-    gongsufang_ = child<platform::MovieClip>(slot_, "gongsufang");
+    gongsufang_ = labelChild<platform::MovieClip>(slot_, "gongsufang");
     if (gongsufang_) gongsufang_->gotoAndStop(4);
     for (auto* overlay : {&glass_, &equip_, &lock_}) {
         *overlay = std::make_shared<platform::Bitmap>();

@@ -25,7 +25,7 @@ constexpr int TEXT_BOND = 85001;
 constexpr int SLOT_LEVELS[3] = {0, 20, 35};
 
 template <class T>
-std::shared_ptr<T> child(const std::shared_ptr<platform::DisplayObjectContainer>& c, const std::string& name) {
+std::shared_ptr<T> jibanChild(const std::shared_ptr<platform::DisplayObjectContainer>& c, const std::string& name) {
     return c ? c->getChild<T>(name) : nullptr;
 }
 
@@ -105,19 +105,20 @@ std::string JibanPanel::bondText(const LineUp& lineUp, const std::vector<int>& b
 
 JibanPanel::JibanPanel(std::shared_ptr<platform::DisplayObjectContainer> art) {
     for (int i = 0; i < 3; ++i) {
-        auto card = child<platform::DisplayObjectContainer>(art, "card" + std::to_string(i + 1));
-        if (auto icon = child<platform::DisplayObjectContainer>(card, "cardicon"))
+        auto card = jibanChild<platform::DisplayObjectContainer>(art, "card" + std::to_string(i + 1));
+        if (auto icon = jibanChild<platform::DisplayObjectContainer>(card, "cardicon"))
             cardLabels_[static_cast<std::size_t>(i)] = std::make_unique<ItemLabel>(icon, 1);
-        cardTexts_[static_cast<std::size_t>(i)] = child<platform::TextField>(card, "nameTf");
+        cardTexts_[static_cast<std::size_t>(i)] = jibanChild<platform::TextField>(card, "nameTf");
     }
     for (int i = 0; i < BOND_SLOTS; ++i) {
-        auto slot = child<platform::DisplayObjectContainer>(art, "jiban" + std::to_string(i + 1));
-        if (auto icon = child<platform::DisplayObjectContainer>(slot, "cardicon"))
+        auto slot = jibanChild<platform::DisplayObjectContainer>(art, "jiban" + std::to_string(i + 1));
+        if (auto icon = jibanChild<platform::DisplayObjectContainer>(slot, "cardicon"))
             bondLabels_[static_cast<std::size_t>(i)] = std::make_unique<ItemLabel>(icon, 1);
-        bondTexts_[static_cast<std::size_t>(i)] = child<platform::TextField>(slot, "nameTf");
+        bondTexts_[static_cast<std::size_t>(i)] = jibanChild<platform::TextField>(slot, "nameTf");
     }
-    auto scroll = child<platform::DisplayObjectContainer>(art, "scroll_content");
-    content_ = child<platform::TextField>(child<platform::DisplayObjectContainer>(scroll, "content_mc"), "content");
+    auto scroll = jibanChild<platform::DisplayObjectContainer>(art, "scroll_content");
+    content_ =
+        jibanChild<platform::TextField>(jibanChild<platform::DisplayObjectContainer>(scroll, "content_mc"), "content");
 }
 
 JibanPanel::~JibanPanel() { destroy(); }
