@@ -57,7 +57,9 @@ endfunction()
 # The tests of a tree build into one program per tree, linked once: the
 # platform's (tests/platform), the client's framework folders, the client's
 # feature folders and the tools' (see _velmora_test_program). A velmora_test
-# there compiles its folder's sources into an object library of its own name
+# there compiles its folder's sources, in unity batches as a library's (a
+# folder whose sources share a fixture's or helper's name sets UNITY_BUILD OFF
+# on its target), into an object library of its own name
 # (its compile definitions and resource dependencies stay its own) and lends
 # them to the program; each GoogleTest case of its sources becomes the ctest
 # test "<name>.<Suite>.<Case>", labelled <name>, run alone in its process in
@@ -126,6 +128,7 @@ function(velmora_test name)
     return()
   endif()
   add_library(${name} OBJECT ${A_SOURCES})
+  _velmora_unity(${name})
   _velmora_test_setup(${name})
   target_link_libraries(${name} PUBLIC ${A_DEPS} GTest::gtest GTest::gmock PRIVATE velmora_warnings)
   # What the folder finds for itself (find_package in its CMakeLists.txt) and
