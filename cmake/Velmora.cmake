@@ -5,6 +5,7 @@
 #   velmora_test(name SOURCES ... [DEPS libs] [ALONE]) GoogleTest cases under ctest
 #   velmora_benchmark(name SOURCES ... [DEPS libs]) Google Benchmark binary
 #   velmora_fuzz(name [SOURCES ...] DEPS libs)      libFuzzer target fuzz_<name>
+#                                                   (test builds: one seed replay)
 #
 # Include paths are rooted at the repository: #include "platform/bytes/ByteArray.h".
 
@@ -56,7 +57,9 @@ endfunction()
 # The tests of a tree build into one program per tree, linked once: the
 # platform's (tests/platform), the client's framework folders, the client's
 # feature folders and the tools' (see _velmora_test_program). A velmora_test
-# there compiles its folder's sources into an object library of its own name
+# there compiles its folder's sources, in unity batches as a library's (a
+# folder whose sources share a fixture's or helper's name sets UNITY_BUILD OFF
+# on its target), into an object library of its own name
 # (its compile definitions and resource dependencies stay its own) and lends
 # them to the program; each GoogleTest case of its sources becomes the ctest
 # test "<name>.<Suite>.<Case>", labelled <name>, run alone in its process in
@@ -125,6 +128,7 @@ function(velmora_test name)
     return()
   endif()
   add_library(${name} OBJECT ${A_SOURCES})
+  _velmora_unity(${name})
   _velmora_test_setup(${name})
   target_link_libraries(${name} PUBLIC ${A_DEPS} GTest::gtest GTest::gmock PRIVATE velmora_warnings)
   # What the folder finds for itself (find_package in its CMakeLists.txt) and
@@ -209,10 +213,12 @@ endfunction()
 
 # A libFuzzer target built from <name>.cpp (or SOURCES) beside the calling
 # CMakeLists.txt; its seeds live in tests/fuzz/corpus/<name>/. With
-# VELMORA_FUZZ (clang) it links libFuzzer's driver (see docs/fuzzing.md); in a
-# test build it links the seed replay instead (tests/fuzz/SeedReplay.cpp) and
-# the ctest test fuzz_seeds.<name> runs it over its seeds, under the build's
-# sanitizers.
+# VELMORA_FUZZ (clang) it links libFuzzer's driver (see docs/fuzzing.md). In a
+# test build its sources compile into the object library fuzz_<name>, with its
+# entry points renamed to names of its own, and every target joins one program,
+# the seed replay (tests/fuzz/SeedReplay.cpp, see velmora_write_fuzz_replay),
+# linked once; the ctest test fuzz_seeds.<name> runs it for the target over its
+# seeds, under the build's sanitizers.
 function(velmora_fuzz name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
   if(NOT A_SOURCES)
@@ -222,16 +228,16 @@ function(velmora_fuzz name)
     if(NOT VELMORA_TESTS)
       return()
     endif()
-    if(NOT TARGET fuzz_seed_replay)
-      add_library(fuzz_seed_replay OBJECT "${PROJECT_SOURCE_DIR}/tests/fuzz/SeedReplay.cpp")
-      target_link_libraries(fuzz_seed_replay PRIVATE velmora_warnings)
-    endif()
-    add_executable(fuzz_${name} ${A_SOURCES})
+    string(MAKE_C_IDENTIFIER "${name}" _id)
+    add_library(fuzz_${name} OBJECT ${A_SOURCES})
+    target_compile_definitions(fuzz_${name} PRIVATE LLVMFuzzerTestOneInput=velmora_fuzz_${_id}_one
+                                                    LLVMFuzzerInitialize=velmora_fuzz_${_id}_init)
     target_include_directories(fuzz_${name} PRIVATE "${PROJECT_SOURCE_DIR}")
-    target_link_libraries(fuzz_${name} PRIVATE ${A_DEPS} fuzz_seed_replay velmora_warnings)
+    target_link_libraries(fuzz_${name} PUBLIC ${A_DEPS} PRIVATE velmora_warnings)
     _velmora_build_paths(fuzz_${name})
+    set_property(GLOBAL APPEND PROPERTY VELMORA_FUZZ_REPLAYED "${name}")
     add_test(NAME fuzz_seeds.${name}
-             COMMAND fuzz_${name} "${PROJECT_SOURCE_DIR}/tests/fuzz/corpus/${name}"
+             COMMAND fuzz_seed_replay ${name} "${PROJECT_SOURCE_DIR}/tests/fuzz/corpus/${name}"
              WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
     set_tests_properties(fuzz_seeds.${name} PROPERTIES LABELS fuzz TIMEOUT 300)
     return()
@@ -246,6 +252,36 @@ function(velmora_fuzz name)
     add_custom_target(fuzz_targets)
   endif()
   add_dependencies(fuzz_targets fuzz_${name})
+endfunction()
+
+# Makes the seed replay of a test build once every fuzz target is declared:
+# one program, tests/fuzz/fuzz_seed_replay, linking every target's objects
+# and libraries, and the generated list that finds a target by its name.
+function(velmora_write_fuzz_replay)
+  get_property(_names GLOBAL PROPERTY VELMORA_FUZZ_REPLAYED)
+  if(VELMORA_FUZZ OR NOT _names)
+    return()
+  endif()
+  set(_declarations "")
+  set(_entries "")
+  set(_targets "")
+  foreach(_name IN LISTS _names)
+    string(MAKE_C_IDENTIFIER "${_name}" _id)
+    string(APPEND _declarations "extern \"C\" int velmora_fuzz_${_id}_one(const std::uint8_t*, std::size_t);\n"
+                                "extern \"C\" __attribute__((weak)) int velmora_fuzz_${_id}_init(int*, char***);\n")
+    string(APPEND _entries "        {\"${_name}\", &velmora_fuzz_${_id}_one, &velmora_fuzz_${_id}_init},\n")
+    list(APPEND _targets fuzz_${_name})
+  endforeach()
+  set(_list "${PROJECT_BINARY_DIR}/generated/tests/FuzzTargets.cpp")
+  set(_text "// Generated by the build (cmake/Velmora.cmake, velmora_write_fuzz_replay).\n")
+  string(APPEND _text "#include \"tests/fuzz/SeedReplay.h\"\n\n${_declarations}\nnamespace fuzz {\n\n")
+  string(APPEND _text "std::span<const ReplayTarget> replayTargets() {\n")
+  string(APPEND _text "    static const ReplayTarget all[] = {\n${_entries}    };\n    return all;\n}\n\n}  // namespace fuzz\n")
+  file(CONFIGURE OUTPUT "${_list}" CONTENT "${_text}" @ONLY)
+  add_executable(fuzz_seed_replay "${PROJECT_SOURCE_DIR}/tests/fuzz/SeedReplay.cpp" "${_list}")
+  set_target_properties(fuzz_seed_replay PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/tests/fuzz")
+  target_include_directories(fuzz_seed_replay PRIVATE "${PROJECT_SOURCE_DIR}")
+  target_link_libraries(fuzz_seed_replay PRIVATE ${_targets} velmora_build_paths velmora_warnings)
 endfunction()
 
 # The sample resource folder that the build assembles from resources/: each leaf

@@ -1,9 +1,10 @@
-// The driver of a fuzz target in the test builds: runs the target once over
-// each file named on the command line (a folder stands for its files, read in
+// The driver of the fuzz targets in the test builds: one program linking every
+// target, `fuzz_seed_replay TARGET SEED_OR_FOLDER...`, runs the named target
+// once over each file named after it (a folder stands for its files, read in
 // name order), as libFuzzer does with seeds, so that the sanitizer build checks
 // every target over its seeds without a clang build. A crash or a sanitizer
 // report ends the run; a folder without a file fails it, since it would check
-// nothing.
+// nothing, and so does a target of no such name.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -11,11 +12,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
-extern "C" __attribute__((weak)) int LLVMFuzzerInitialize(int* argc, char*** argv);
+#include "tests/fuzz/SeedReplay.h"
 
 namespace {
 
@@ -46,7 +47,16 @@ bool collect(const fs::path& arg, std::vector<fs::path>& files) {
     return true;
 }
 
-bool replay(const fs::path& file) {
+const fuzz::ReplayTarget* findTarget(std::string_view name) {
+    for (const fuzz::ReplayTarget& target : fuzz::replayTargets()) {
+        if (name == target.name) {
+            return &target;
+        }
+    }
+    return nullptr;
+}
+
+bool replay(const fuzz::ReplayTarget& target, const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         std::fprintf(stderr, "seed replay: cannot read %s\n", file.c_str());
@@ -56,19 +66,29 @@ bool replay(const fs::path& file) {
     // Copied into a buffer of exactly the input's size, so that the address
     // sanitizer sees a read past its end, as under libFuzzer.
     std::vector<std::uint8_t> input(bytes.begin(), bytes.end());
-    LLVMFuzzerTestOneInput(input.empty() ? nullptr : input.data(), input.size());
+    target.testOneInput(input.empty() ? nullptr : input.data(), input.size());
     return true;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (LLVMFuzzerInitialize != nullptr) {
-        LLVMFuzzerInitialize(&argc, &argv);
-    }
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s SEED_OR_FOLDER...\n", argv[0]);
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s TARGET SEED_OR_FOLDER...\n", argv[0]);
         return 2;
+    }
+    const fuzz::ReplayTarget* target = findTarget(argv[1]);
+    if (target == nullptr) {
+        std::fprintf(stderr, "seed replay: no fuzz target %s\n", argv[1]);
+        return 2;
+    }
+    // The target sees the command line libFuzzer would give it: the program,
+    // then the seeds.
+    argv[1] = argv[0];
+    --argc;
+    ++argv;
+    if (target->initialize != nullptr) {
+        target->initialize(&argc, &argv);
     }
     std::vector<fs::path> files;
     bool ok = true;
@@ -76,7 +96,7 @@ int main(int argc, char** argv) {
         ok = collect(argv[i], files) && ok;
     }
     for (const fs::path& file : files) {
-        ok = replay(file) && ok;
+        ok = replay(*target, file) && ok;
     }
     std::printf("seed replay: %zu inputs\n", files.size());
     return ok ? 0 : 1;
