@@ -1,4 +1,4 @@
-// battlefiles OUTDIR --kit=KIT.json [--background=ID]... [--appearance=ID]... BATTLE.json...
+// battlefiles OUTDIR --kit=KIT.json [--background=ID]... [--appearance=ID]... [--fighter=ID]... BATTLE.json...
 //
 // Writes placeholder battle art below OUTDIR (the resource folder) for every
 // appearance, pet appearance, effect id and background id of the given battle
@@ -209,7 +209,8 @@ void writeJpeg(const fs::path& file, cairo_surface_t* surface) {
 int main(int argc, char** argv) {
     if (argc < 4) {
         std::cerr
-            << "usage: battlefiles OUTDIR --kit=KIT.json [--background=ID]... [--appearance=ID]... BATTLE.json...\n";
+            << "usage: battlefiles OUTDIR --kit=KIT.json [--background=ID]... [--appearance=ID]... [--fighter=ID]... "
+               "BATTLE.json...\n";
         return 2;
     }
     const fs::path out = argv[1];
@@ -229,6 +230,12 @@ int main(int argc, char** argv) {
             // The actions of a fighter no sample battle has (the climbing tower's climber).
             if (arg.rfind("--appearance=", 0) == 0) {
                 apprs.insert(std::stoi(arg.substr(13)));
+                continue;
+            }
+            // A fighter no sample battle has, drawn as a battle's fighter is: his actions and heads.
+            if (arg.rfind("--fighter=", 0) == 0) {
+                apprs.insert(std::stoi(arg.substr(10)));
+                heads.insert(std::stoi(arg.substr(10)));
                 continue;
             }
             std::ifstream in(argv[i], std::ios::binary);
